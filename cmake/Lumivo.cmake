@@ -1,0 +1,66 @@
+# Helpers shared by the folder CMakeLists files.
+#
+# lumivo_library(<target> [QT] [PUBLIC <libs...>] [PRIVATE <libs...>] [EXCLUDE <files...>])
+#   One static library per folder, made of every .cpp/.h/.ui/.qrc in that folder.
+#   QT turns on moc, uic and rcc for it.
+function(lumivo_library name)
+    cmake_parse_arguments(A "QT" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
+    file(GLOB _src CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    file(GLOB _cpp CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(_x IN LISTS A_EXCLUDE)
+        list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_x})
+        list(REMOVE_ITEM _cpp ${CMAKE_CURRENT_SOURCE_DIR}/${_x})
+    endforeach()
+    if(_cpp)
+        add_library(${name} STATIC ${_src})
+        set(_pub PUBLIC)
+        set(_priv PRIVATE)
+    else()
+        # A folder whose code has not been written yet: keeps the link graph valid.
+        add_library(${name} INTERFACE)
+        set(_pub INTERFACE)
+        set(_priv INTERFACE)
+    endif()
+    target_include_directories(${name} ${_pub} ${PROJECT_SOURCE_DIR})
+    if(A_PUBLIC)
+        target_link_libraries(${name} ${_pub} ${A_PUBLIC})
+    endif()
+    if(A_PRIVATE)
+        target_link_libraries(${name} ${_priv} ${A_PRIVATE})
+    endif()
+    if(A_QT AND _cpp)
+        set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    endif()
+endfunction()
+
+# lumivo_test_folder(<name> [UI] LIBS <libs...>)
+#   One GoogleTest executable tests_<name> from every .cpp in the folder.
+#   UI tests get the widget test main (QApplication, offscreen, throw-away
+#   settings folder, guard against unanswered modal dialogs), the label "ui"
+#   and run one at a time.
+function(lumivo_test_folder name)
+    cmake_parse_arguments(A "UI" "" "LIBS" ${ARGN})
+    file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB _cpp CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(NOT _cpp)
+        return()
+    endif()
+    add_executable(tests_${name} ${_src})
+    set_target_properties(tests_${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(tests_${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+    if(A_UI)
+        target_link_libraries(tests_${name} PRIVATE lumivo_test_support)
+    else()
+        target_link_libraries(tests_${name} PRIVATE GTest::gtest_main)
+    endif()
+    add_test(NAME ${name} COMMAND tests_${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+    if(A_UI)
+        set_tests_properties(${name} PROPERTIES LABELS ui RUN_SERIAL TRUE)
+    else()
+        set_tests_properties(${name} PROPERTIES LABELS unit)
+    endif()
+endfunction()
