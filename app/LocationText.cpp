@@ -1,0 +1,103 @@
+#include "app/LocationText.h"
+
+#include "app/PosData.h"
+#include "format/NumberUtils.h"
+#include "format/StringUtils.h"
+#include "platform/FormatSettings.h"
+#include "platform/TextToFloat.h"
+
+#include <cmath>
+
+namespace {
+
+// The separators a number is tried with: the user's first, then "." and ","
+// where they differ from it.
+template <class TryParse> bool TryWithEitherSeparator(TryParse ATry) {
+    const QChar own = ResolveDecimalSeparator(QChar());
+    if (ATry(own))
+        return true;
+    for (const QChar other : {QChar(u'.'), QChar(u',')}) {
+        if (other != own && ATry(other))
+            return true;
+    }
+    return false;
+}
+
+QString AngleText(double ADegrees) {
+    return DegToStr(ADegrees, TAngleFormat::afSeconds, AngleTextDigits, AngleTextDecimal);
+}
+
+QString HeightText(double AMetres) {
+    return NumFloatToStr(AMetres, TNumFloatFormat::ffFixed, HeightTextDigits, HeightTextDecimal);
+}
+
+bool IsBlankNotControl(QChar AChar) {
+    return AChar.unicode() >= 0x20 && AChar.isSpace();
+}
+
+} // namespace
+
+QString PosDataText(const TPosData& APos) {
+    return AngleText(APos.Lat) + LocationFieldSeparator + AngleText(APos.Lon) +
+           LocationFieldSeparator + HeightText(APos.Hgt);
+}
+
+QString LocationText(const QString& AName, const TPosData& APos) {
+    return AName + LocationFieldSeparator + PosDataText(APos);
+}
+
+bool TryReadFloatEitherSeparator(const QString& AText, double& AValue) {
+    return TryWithEitherSeparator([&](QChar ASep) { return TryStrToFloat(AText, AValue, ASep); });
+}
+
+bool TryReadAngleEitherSeparator(const QString& AText, double& AValue) {
+    return TryWithEitherSeparator([&](QChar ASep) { return TryStrToDeg(AText, AValue, ASep); });
+}
+
+bool IsValidLatitude(double ALat) {
+    return std::isfinite(ALat) && std::fabs(ALat) <= 90;
+}
+
+bool IsValidLongitude(double ALon) {
+    return std::isfinite(ALon) && std::fabs(ALon) <= 180;
+}
+
+bool TryReadLocation(const QString& AText, TStoredLocation& ALocation) {
+    QString rest = AText;
+    const QString name = ReadNextItem(rest, LocationFieldSeparator);
+    const QString lat = ReadNextItem(rest, LocationFieldSeparator);
+    const QString lon = ReadNextItem(rest, LocationFieldSeparator);
+    const QString hgt = ReadNextItem(rest, LocationFieldSeparator);
+    TStoredLocation read;
+    read.Name = name;
+    read.Raw = AText;
+    if (name.isEmpty() || !TryReadAngleEitherSeparator(lat, read.Lat) ||
+        !TryReadAngleEitherSeparator(lon, read.Lon) || !TryReadFloatEitherSeparator(hgt, read.Hgt))
+        return false;
+    if (!IsValidLatitude(read.Lat) || !IsValidLongitude(read.Lon) || !std::isfinite(read.Hgt))
+        return false;
+    ALocation = read;
+    return true;
+}
+
+QString TrimLocationName(const QString& AName) {
+    qsizetype first = 0;
+    qsizetype last = AName.size();
+    while (first < last && IsBlankNotControl(AName[first]))
+        ++first;
+    while (last > first && IsBlankNotControl(AName[last - 1]))
+        --last;
+    return AName.mid(first, last - first);
+}
+
+QString LocationNameError(const QString& ATrimmedName) {
+    if (ATrimmedName.isEmpty())
+        return QStringLiteral("Bitte einen Ortsnamen eingeben.");
+    if (ATrimmedName.contains(LocationFieldSeparator))
+        return QStringLiteral("Der Ortsname darf das Zeichen | nicht enthalten.");
+    for (const QChar c : ATrimmedName) {
+        if (c.unicode() < 0x20)
+            return QStringLiteral("Der Ortsname darf keine Steuerzeichen enthalten.");
+    }
+    return {};
+}

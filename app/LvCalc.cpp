@@ -1,0 +1,88 @@
+// The calculation command: collect the inputs, call the engine once, keep the
+// record and show every result field and picture.
+#include "app/LvMain.h"
+
+#include "app/LvTimeZones.h"
+#include "controls/NumberEd.h"
+#include "format/DisplayTable.h"
+#include "platform/ConvertError.h"
+#include "platform/DateTimeUtils.h"
+#include "ui_LvMain.h"
+
+namespace {
+
+bool InRange(Extended AValue, Extended ALimit) {
+    return AValue >= -ALimit && AValue <= ALimit;
+}
+
+} // namespace
+
+void TfrmLvMain::btnCalcClick() {
+    // A button takes no focus, so typed text has not been read yet.
+    ui->dcbLat->CommitText();
+    ui->dcbLon->CommitText();
+    CheckCoordinates();
+
+    ui->dcbLat->AddCurrentValue();
+    ui->dcbLon->AddCurrentValue();
+    const int zone = InputZone();
+    const TDateTime dateTime = InputDateTime();
+    const double lat = static_cast<double>(ui->dcbLat->Value());
+    const double lon = static_cast<double>(ui->dcbLon->Value());
+    // Height before Delta T: a bad height stops here and Delta T is not read.
+    const double height = static_cast<double>(ui->edHeight->GetValue());
+    const double deltaT = static_cast<double>(ui->edDeltaT->GetValue());
+
+    TLumivoData data{};
+    CalcLumivoData(lat, lon, height, dateTime, zone, deltaT, data);
+    lvData = data;
+    ShowResults();
+    ShowPictures();
+}
+
+// A value outside the Earth's coordinates is refused before it reaches the
+// history lists or the settings file; every field keeps the last result.
+void TfrmLvMain::CheckCoordinates() const {
+    if (!InRange(ui->dcbLat->Value(), 90))
+        throw EConvertError(
+            QStringLiteral("Die geografische Breite muss zwischen -90° und 90° liegen."));
+    if (!InRange(ui->dcbLon->Value(), 180))
+        throw EConvertError(
+            QStringLiteral("Die geografische Länge muss zwischen -180° und 180° liegen."));
+}
+
+// The zone offset in hours, daylight saving included.
+int TfrmLvMain::InputZone() const {
+    const int offset = TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex());
+    return ui->cbDaylightSaving->isChecked() ? offset + 1 : offset;
+}
+
+// The date at the whole minute of the time picker; seconds are dropped.
+TDateTime TfrmLvMain::InputDateTime() const {
+    const QTime time = ui->dtTime->time();
+    return ComposeDateTime(ui->dtDate->date(), QTime(time.hour(), time.minute()));
+}
+
+void TfrmLvMain::ShowResults() {
+    for (const TDisplayField& field : DisplayFields())
+        ShowResultField(field);
+}
+
+void TfrmLvMain::ShowResultField(const TDisplayField& AField) {
+    auto* edit = findChild<QLineEdit*>(QLatin1String(AField.ControlName));
+    if (AField.Kind == TDisplayKind::dkNumber)
+        static_cast<TFloatEdit*>(edit)->SetValue(DisplayValue(AField, lvData));
+    else
+        edit->setText(DisplayText(AField, lvData));
+}
+
+void TfrmLvMain::ShowPictures() {
+    // South of the equator the Moon is seen the other way round.
+    const QList<QPixmap>& phases = lvData.Lat < 0 ? ilMoonPhasesSouth : ilMoonPhases;
+    ui->imgSunSign->clear();
+    ui->imgSunSign->setPixmap(ilStarSigns.at(static_cast<qsizetype>(lvData.SunSign)));
+    ui->imgMoonPhase->clear();
+    ui->imgMoonPhase->setPixmap(phases.at(static_cast<qsizetype>(lvData.MoonPhase)));
+    ui->imgMoonSign->clear();
+    ui->imgMoonSign->setPixmap(ilStarSigns.at(static_cast<qsizetype>(lvData.MoonSign)));
+}

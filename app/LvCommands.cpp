@@ -1,0 +1,55 @@
+// The small commands around the calculation: today, the Delta T estimate, the
+// twilight page, taking a history entry, leaving the program.
+#include "app/LvMain.h"
+
+#include "app/LvClock.h"
+#include "controls/NumberEd.h"
+#include "platform/DateTimeUtils.h"
+#include "ui_LvMain.h"
+
+namespace {
+
+// Page of pcTwilight for an item of cbTwilight; anything else shows the civil page.
+int TwilightPage(int AItem) {
+    return AItem == 1 || AItem == 2 ? AItem : 0;
+}
+
+void TakeHistoryEntry(TDegreeComboBox* ABox) {
+    const int index = ABox->currentIndex();
+    if (index >= 0)
+        ABox->SetValue(ABox->GetValue(index));
+}
+
+} // namespace
+
+void TfrmLvMain::btTodayClick() {
+    const QDateTime now = LvNow();
+    ui->dtDate->setDate(now.date());
+    ui->dtTime->setTime(now.time());
+    btnCalcClick();
+}
+
+// The estimate belongs to the computer's date, not to the date shown; it is
+// shown unrounded and nothing is calculated.
+void TfrmLvMain::btDeltaTClick() {
+    TLumivoData scratch{};
+    InitLumivoData(scratch);
+    scratch.DeltaT = EstimateDeltaT(DateToDateTime(LvNow().date()));
+    ui->edDeltaT->SetValue(scratch.DeltaT);
+}
+
+void TfrmLvMain::cbTwilightChange() {
+    ui->pcTwilight->setCurrentIndex(TwilightPage(ui->cbTwilight->currentIndex()));
+}
+
+void TfrmLvMain::dcbLatCloseUp() {
+    TakeHistoryEntry(ui->dcbLat);
+}
+
+void TfrmLvMain::dcbLonCloseUp() {
+    TakeHistoryEntry(ui->dcbLon);
+}
+
+void TfrmLvMain::btExitClick() {
+    close();
+}

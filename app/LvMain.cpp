@@ -1,0 +1,198 @@
+#include "app/LvMain.h"
+
+#include "app/LvClock.h"
+#include "app/LvPictures.h"
+#include "app/LvTimeZones.h"
+#include "app/LvWindowFont.h"
+#include "app/UnixSignals.h"
+#include "controls/NumberEd.h"
+#include "dialogs/PathUtils.h"
+#include "dialogs/WinShell.h"
+#include "format/DisplayTable.h"
+#include "platform/DateTimeUtils.h"
+#include "platform/FormatSettings.h"
+#include "platform/widgets/ErrorReport.h"
+#include "ui_LvMain.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QShowEvent>
+#include <cmath>
+
+namespace {
+
+// Heights up to 9 999 999 m are written in fixed point; with fewer digits a
+// height of 10 000.5 m would already lose its last digit.
+constexpr quint16 kHeightDigits = 7;
+
+// The locale's short date, but always with a four-digit year, so that 1800
+// and 2000 never look alike.
+QString FourDigitYearFormat(QString AFormat) {
+    if (!AFormat.contains(QLatin1String("yyyy")))
+        AFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return AFormat;
+}
+
+// The program file's name without folder and extension ("lumivo").
+QString ProgramName() {
+    const QString path = StripFileExt(QCoreApplication::applicationFilePath());
+    return QFileInfo(path).fileName();
+}
+
+QString ProgramFileDate() {
+    TDateTime age = 0;
+    if (!FileAge(QCoreApplication::applicationFilePath(), age))
+        return {};
+    return DateToStr(age);
+}
+
+} // namespace
+
+TfrmLvMain::TfrmLvMain(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmLvMain) {
+    ui->setupUi(this);
+    RunGuarded([this] { FormCreate(); });
+}
+
+TfrmLvMain::~TfrmLvMain() {
+    RunGuarded([this] { FormDestroy(); });
+}
+
+void TfrmLvMain::FormCreate() {
+    ApplyDesignedSettings();
+    SetupPictures();
+    ConnectHandlers();
+
+    PrgName = ProgramName();
+    ProgVersName = QStringLiteral("Berechnungen um Lumivo");
+    ProgVersDate = QStringLiteral("Version 1.0 v. ") + ProgramFileDate();
+    InitLumivoData(lvData);
+    SetStartValues();
+    FillTimeZones();
+    IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
+    ReadSettings();
+    CloseOnQuitSignals(this);
+}
+
+void TfrmLvMain::FormShow() {
+    ui->pcTwilight->setCurrentIndex(0);
+    btnCalcClick();
+}
+
+void TfrmLvMain::FormDestroy() {
+    WriteSettings();
+}
+
+void TfrmLvMain::showEvent(QShowEvent* AEvent) {
+    QWidget::showEvent(AEvent);
+    // Qt shows the window again after it was minimised; only the first
+    // showing calculates.
+    if (FShownOnce)
+        return;
+    FShownOnce = true;
+    RunGuarded([this] { FormShow(); });
+}
+
+void TfrmLvMain::ApplyDesignedSettings() {
+    setFont(WindowFont());
+    // Only the four band captions are bold; fonts set this way do not pass on
+    // to the controls inside.
+    setStyleSheet(QStringLiteral("#gbInput, #gbCommon, #gbSun, #gbMoon { font-weight: bold; }"));
+    resize(526, 611);
+    // Captions size themselves to their text, as the font in use writes it.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            label->adjustSize();
+    }
+
+    for (TDegreeComboBox* box : {ui->dcbLat, ui->dcbLon}) {
+        box->setEditable(true);
+        box->setDigits(8);
+        box->setDecimal(5); // before the format: seconds need 4 decimals or more
+        box->setFormat(TAngleFormat::afSeconds);
+    }
+    ui->edHeight->setDigits(kHeightDigits);
+    ui->edHeight->setDecimal(1);
+    ui->edHeight->setThSeparator(QChar(u' '));
+    ui->edDeltaT->setDigits(10);
+    ui->edDeltaT->setDecimal(2);
+    ui->edDeltaT->setAlignment(TAlignment::taRightJustify);
+
+    for (const TDisplayField& field : DisplayFields()) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
+        edit->setReadOnly(true);
+        if (auto* number = qobject_cast<TFloatEdit*>(edit)) {
+            number->setFloatFormat(field.Format);
+            number->setDigits(static_cast<quint16>(field.Digits));
+            number->setDecimal(static_cast<quint16>(field.Decimal));
+            number->setThSeparator(QChar(field.ThSeparator));
+        }
+    }
+
+    ui->dtDate->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    ui->dtDate->setDisplayFormat(FourDigitYearFormat(FormatSettings().ShortDateFormat));
+    ui->dtTime->setDisplayFormat(QStringLiteral("HH:mm"));
+    ui->cbDaylightSaving->setChecked(false);
+    ui->cbTwilight->setCurrentIndex(0);
+}
+
+void TfrmLvMain::SetupPictures() {
+    const qreal dpr = devicePixelRatioF();
+    ilStarSigns = StarSignPictures(dpr);
+    ilMoonPhases = MoonPhasePictures(false, dpr);
+    ilMoonPhasesSouth = MoonPhasePictures(true, dpr);
+
+    struct Glyph {
+        QAbstractButton* Button;
+        TGlyph Kind;
+        int Size;
+    };
+    const Glyph glyphs[] = {
+        {ui->btnCalc, TGlyph::glCalc, 32},    {ui->BitBtn1, TGlyph::glAbout, 22},
+        {ui->btExit, TGlyph::glExit, 22},     {ui->btToday, TGlyph::glToday, 15},
+        {ui->btDeltaT, TGlyph::glDeltaT, 15}, {ui->btSavePos, TGlyph::glSavePos, 15},
+        {ui->btRemPos, TGlyph::glRemPos, 15},
+    };
+    for (const Glyph& glyph : glyphs) {
+        glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
+        glyph.Button->setIconSize(QSize(glyph.Size, glyph.Size));
+    }
+    // Design-time pictures until the first calculation replaces them.
+    ui->imgSunSign->setPixmap(ilStarSigns.front());
+    ui->imgMoonSign->setPixmap(ilStarSigns.front());
+    ui->imgMoonPhase->setPixmap(ilMoonPhases.front());
+}
+
+void TfrmLvMain::ConnectHandlers() {
+    ConnectGuarded(ui->btnCalc, &QPushButton::clicked, this, &TfrmLvMain::btnCalcClick);
+    ConnectGuarded(ui->btToday, &QPushButton::clicked, this, &TfrmLvMain::btTodayClick);
+    ConnectGuarded(ui->btDeltaT, &QPushButton::clicked, this, &TfrmLvMain::btDeltaTClick);
+    ConnectGuarded(ui->cbTwilight, &QComboBox::currentIndexChanged, this,
+                   &TfrmLvMain::cbTwilightChange);
+    ConnectGuarded(ui->dcbLat, &TCustomFloatComboBox::closeUp, this, &TfrmLvMain::dcbLatCloseUp);
+    ConnectGuarded(ui->dcbLon, &TCustomFloatComboBox::closeUp, this, &TfrmLvMain::dcbLonCloseUp);
+    ConnectGuarded(ui->btSavePos, &QPushButton::clicked, this, &TfrmLvMain::btSavePosClick);
+    ConnectGuarded(ui->cbPosList, &TPosListBox::dropDown, this, &TfrmLvMain::cbPosListDropDown);
+    ConnectGuarded(ui->cbPosList, &TPosListBox::closeUp, this, &TfrmLvMain::cbPosListCloseUp);
+    ConnectGuarded(ui->cbPosList, &QComboBox::activated, this, &TfrmLvMain::cbPosListActivated);
+    ConnectGuarded(ui->btRemPos, &QPushButton::clicked, this, &TfrmLvMain::btRemPosClick);
+    ConnectGuarded(ui->btExit, &QPushButton::clicked, this, &TfrmLvMain::btExitClick);
+    ConnectGuarded(ui->BitBtn1, &QPushButton::clicked, this, &TfrmLvMain::BitBtn1Click);
+}
+
+void TfrmLvMain::SetStartValues() {
+    ui->dcbLat->SetValue(lvData.Lat);
+    ui->dcbLon->SetValue(lvData.Lon);
+    // Whole seconds, a tie going to the even second.
+    ui->edDeltaT->SetValue(std::nearbyint(lvData.DeltaT));
+    const QDateTime now = LvNow();
+    ui->dtDate->setDate(now.date());
+    ui->dtTime->setTime(now.time());
+}
+
+void TfrmLvMain::FillTimeZones() {
+    ui->cxTimeZone->clear();
+    for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
+        ui->cxTimeZone->addItem(TimeZoneText(offset));
+    ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+}

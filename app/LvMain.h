@@ -1,0 +1,101 @@
+#pragma once
+// The main window: the place and time inputs, every result field of one
+// calculation, the saved locations and the commands around them.
+#include "app/LvLocations.h"
+#include "engine/Lumivo.h"
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TfrmLvMain;
+}
+struct TDisplayField;
+class QLineEdit;
+
+class TfrmLvMain : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the window and runs FormCreate: start values, zone list, settings.
+    explicit TfrmLvMain(QWidget* parent = nullptr);
+    // Runs FormDestroy: writes the settings file.
+    ~TfrmLvMain() override;
+
+    // The result of the last calculation (start values before the first).
+    const TLumivoData& Data() const { return lvData; }
+    const QString& SettingsFileName() const { return IniName; }
+    const QString& VersionName() const { return ProgVersName; }
+    const QString& VersionDate() const { return ProgVersDate; }
+
+    // The text of the About box, lines joined by CR LF.
+    QString AboutText() const;
+
+    // Event handlers; the window's controls are connected to them.
+    void FormCreate();
+    void btnCalcClick();
+    void btTodayClick();
+    void FormShow();
+    void btDeltaTClick();
+    void FormDestroy();
+    void cbTwilightChange();
+    void dcbLatCloseUp();
+    void dcbLonCloseUp();
+    void btSavePosClick();
+    void cbPosListDropDown();
+    void cbPosListCloseUp();
+    void btRemPosClick();
+    void btExitClick();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* AEvent) override;
+
+private:
+    // Start-up pieces, in the order FormCreate runs them.
+    void ApplyDesignedSettings();
+    void SetupPictures();
+    void ConnectHandlers();
+    void SetStartValues();
+    void FillTimeZones();
+
+    // The settings file; read once at creation, written once at destruction.
+    void ReadSettings();
+    void WriteSettings();
+
+    // The saved places: cbPosList shows their names in list order.
+    void FillPosList();
+    void cbPosListActivated(int AIndex);
+    void RecallChosenPlace();
+
+    // Pieces of one calculation.
+    void CheckCoordinates() const;
+    TDateTime InputDateTime() const;
+    int InputZone() const;
+    void ShowResults();
+    void ShowResultField(const TDisplayField& AField);
+    void ShowPictures();
+
+    std::unique_ptr<Ui::TfrmLvMain> ui;
+
+    QString IniName;
+    QString PrgName;
+    QString ProgVersName;
+    QString ProgVersDate;
+    TLumivoData lvData{};
+
+    // Image lists: signs in the order of TStarSign, phases in the order of
+    // TLunarPhase, once as seen north and once as seen south of the equator.
+    QList<QPixmap> ilStarSigns;
+    QList<QPixmap> ilMoonPhases;
+    QList<QPixmap> ilMoonPhasesSouth;
+
+    bool FShownOnce = false;
+
+    TLocationList FLocations;
+    // The place chosen in cbPosList, recalled once its list has closed; -1 for none.
+    int FChosenPlace = -1;
+};

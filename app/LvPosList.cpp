@@ -1,0 +1,117 @@
+// The saved places: saving the current place under a name, recalling one from
+// cbPosList, removing places with the list editor. Every change is written to
+// the settings file at once, so no saved place depends on a clean exit.
+#include "app/LvMain.h"
+
+#include "app/LocationText.h"
+#include "controls/NumberEd.h"
+#include "dialogs/EditStringListDlg.h"
+#include "dialogs/InpText.h"
+#include "dialogs/MsgDialogs.h"
+#include "dialogs/WinUtils.h"
+#include "platform/widgets/ErrorReport.h"
+#include "ui_LvMain.h"
+
+#include <QAbstractItemView>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// Where cbPosList stands: widened over the height field while its list is
+// open, only its arrow showing otherwise.
+constexpr int PosListOpenLeft = 245;
+constexpr int PosListOpenWidth = 121;
+constexpr int PosListClosedLeft = 345;
+constexpr int PosListClosedWidth = 21;
+
+void SetLeftAndWidth(QWidget* AControl, int ALeft, int AWidth) {
+    AControl->setGeometry(ALeft, AControl->y(), AWidth, AControl->height());
+}
+
+// The name the user typed, or nothing when it cannot be saved (the reason shown).
+std::optional<QString> AskPlaceName(const QPoint& APos) {
+    QString name;
+    if (!InputText(APos, QStringLiteral("Position speichern"), QStringLiteral("Ortsname:"), false,
+                   name))
+        return std::nullopt;
+    name = TrimLocationName(name);
+    if (const QString error = LocationNameError(name); !error.isEmpty()) {
+        ShowErrorMessage(error);
+        return std::nullopt;
+    }
+    return name;
+}
+
+} // namespace
+
+void TfrmLvMain::btSavePosClick() {
+    const QPoint dialogPos = BottomRightPos(ui->btSavePos);
+    const std::optional<QString> name = AskPlaceName(dialogPos);
+    if (!name)
+        return;
+    if (FLocations.IndexOfName(*name) >= 0 &&
+        !ConfirmDialog(dialogPos,
+                       QStringLiteral("Dieser Ort ist bereits gespeichert - überschreiben?"),
+                       TMsgDlgBtn::mbYes))
+        return;
+    // A button takes no focus, so typed coordinates have not been read yet.
+    ui->dcbLat->CommitText();
+    ui->dcbLon->CommitText();
+    CheckCoordinates();
+    const double lat = static_cast<double>(ui->dcbLat->Value());
+    const double lon = static_cast<double>(ui->dcbLon->Value());
+    // A height that does not read stops here; the list stays as it was.
+    const double height = static_cast<double>(ui->edHeight->GetValue());
+    FLocations.Store(*name, lat, lon, height);
+    FillPosList();
+    WriteSettings();
+}
+
+void TfrmLvMain::cbPosListDropDown() {
+    SetLeftAndWidth(ui->cbPosList, PosListOpenLeft, PosListOpenWidth);
+    ui->cbPosList->raise();
+}
+
+void TfrmLvMain::cbPosListCloseUp() {
+    SetLeftAndWidth(ui->cbPosList, PosListClosedLeft, PosListClosedWidth);
+    // The choice is reported after the list has closed.
+    QMetaObject::invokeMethod(
+        this, [this] { RunGuarded([this] { RecallChosenPlace(); }); }, Qt::QueuedConnection);
+}
+
+void TfrmLvMain::cbPosListActivated(int AIndex) {
+    FChosenPlace = AIndex;
+    if (!ui->cbPosList->view()->isVisible())
+        RecallChosenPlace();
+}
+
+void TfrmLvMain::RecallChosenPlace() {
+    const int index = std::exchange(FChosenPlace, -1);
+    if (index < 0 || index >= FLocations.Count())
+        return;
+    const TPosData* place = FLocations.Pos(index);
+    if (!place)
+        return;
+    ui->dcbLat->SetValue(place->Lat);
+    ui->dcbLon->SetValue(place->Lon);
+    ui->edHeight->SetValue(place->Hgt);
+    btnCalcClick();
+}
+
+void TfrmLvMain::btRemPosClick() {
+    int index = -1;
+    if (!EditStringList(BottomRightPos(ui->btSavePos), QString(), ui->cbPosList->toolTip(),
+                        FLocations.Items(), TEditOptions{TEditOption::eoDelete}, index))
+        return;
+    FillPosList();
+    WriteSettings();
+}
+
+void TfrmLvMain::FillPosList() {
+    FChosenPlace = -1;
+    ui->cbPosList->clear();
+    ui->cbPosList->addItems(FLocations.Names());
+    // Qt makes the first entry current on its own; no place is chosen yet.
+    ui->cbPosList->setCurrentIndex(-1);
+}

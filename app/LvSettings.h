@@ -1,0 +1,38 @@
+#pragma once
+// Everything the settings file holds, as plain values: what the main window
+// hands to the file at each write and takes from it at the start.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One entry of the section "Locations" that reads as a place.
+struct TStoredLocation {
+    QString Name;
+    double Lat = 0; // degrees
+    double Lon = 0; // degrees
+    double Hgt = 0; // metres
+    // The value exactly as it stands in the file, to recognise it again later.
+    QString Raw;
+};
+
+struct TLvSettings {
+    // The window's frame position (what QWidget::pos() gives); absent until
+    // the file holds a readable value, then the system's choice stays.
+    std::optional<int> Top;
+    std::optional<int> Left;
+    double Lat = 50;   // degrees, north positive
+    double Lon = 10;   // degrees, east positive
+    double Height = 0; // metres
+    double DeltaT = 0; // seconds
+    int TimeZone = 1;  // hours, -11..12
+    bool DaylightSaving = false;
+    // The places in list order.
+    QList<TStoredLocation> Locations;
+    // Entries of "Locations" that do not read as a place: never listed, but
+    // written back unchanged after the listed ones, so nothing is lost.
+    QStringList UnreadableLocations;
+    // The texts of the latitude and longitude history, oldest first.
+    QStringList Latitudes;
+    QStringList Longitudes;
+};

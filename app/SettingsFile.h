@@ -1,0 +1,55 @@
+#pragma once
+// The layout of the settings file: which section and key holds which value,
+// in which form, and what a missing or unreadable value gives.
+//
+// Values written under the other decimal separator ("," instead of "." or the
+// reverse) read all the same: every float, angle, place and history text that
+// does not read under the user's separator is read once more with the other
+// one. No written form holds a digit-group separator, so this cannot misread.
+#include "app/LvSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+class TMemIniFile;
+
+namespace SettingsKeys {
+inline const QString Config = QStringLiteral("Config");
+inline const QString Locations = QStringLiteral("Locations");
+inline const QString Latitudes = QStringLiteral("Latitudes");
+inline const QString Longitudes = QStringLiteral("Longitudes");
+inline const QString Top = QStringLiteral("Top");
+inline const QString Left = QStringLiteral("Left");
+inline const QString Latitude = QStringLiteral("Latitidue"); // spelled so in every file
+inline const QString Longitude = QStringLiteral("Longitude");
+inline const QString Height = QStringLiteral("Height");
+inline const QString DeltaT = QStringLiteral("DeltaT");
+inline const QString TimeZone = QStringLiteral("TimeZone");
+inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
+inline const QString LocCount = QStringLiteral("LocCount");
+inline const QString ValuePrefix = QStringLiteral("Value");
+} // namespace SettingsKeys
+
+// Entries each history section keeps: the newest ones.
+inline constexpr int HistoryMaxCount = 20;
+
+// Replaces every value of ASettings that AIni holds in readable form; what is
+// missing or does not read keeps the value ASettings had (the caller's
+// defaults). The places are read from every "Value<n>" key of "Locations" in
+// index order, whatever "LocCount" says.
+void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
+
+// The places of "Locations" as they stand in AIni now: readable ones into
+// ALocations, the others' texts into AUnreadable, both in index order.
+void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocations,
+                         QStringList& AUnreadable);
+
+// Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
+// then "Locations" anew with "LocCount" counting the listed places and the
+// kept unreadable entries, then the newest HistoryMaxCount entries of each
+// history list. Top and Left must be set. Keys and sections the program does
+// not know stay as they are. Writes into AIni only; the caller updates the file.
+void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings);
+
+// The history list as it is kept in the file: its newest HistoryMaxCount entries.
+QStringList NewestHistory(const QStringList& AList);

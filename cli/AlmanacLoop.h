@@ -1,0 +1,7 @@
+#pragma once
+// The date loop: AOptions.Days consecutive dates from AOptions.Date, each at
+// the same zone time and offset, one engine call per date.
+#include "cli/CliOptions.h"
+#include "cli/CliReport.h"
+
+void RunAlmanac(const TCliOptions& AOptions, TCliReport& AReport);

@@ -1,0 +1,20 @@
+#pragma once
+// lumivo-cli as a function: arguments in, text out, exit status back.
+#include "cli/CliOptions.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+constexpr int CliExitOk = 0;
+constexpr int CliExitBadInput = 2;
+
+// Runs the program on AArguments (program name first). Results go to AOut;
+// a refusal goes to AErr only, with nothing on AOut, and returns CliExitBadInput.
+int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
+                 QTextStream& AErr);
+
+// Today, the current time and today's Delta T estimate.
+TCliDefaults CurrentCliDefaults();
+
+// "Berechnungen um Lumivo - Version 1.0 v. <date of the program file>".
+QString CliVersionText();

@@ -1,0 +1,14 @@
+#pragma once
+// JSON Lines: one object per date with "Date", "Time", "record" (every field of
+// the record under its name) and "display" (the text of every field the window
+// shows, exactly as the window shows it under the current locale).
+#include "cli/CliReport.h"
+
+class TJsonReport : public TCliReport {
+public:
+    explicit TJsonReport(QTextStream& AOut);
+    void WriteDay(const TCliDay& ADay) override;
+
+private:
+    QTextStream& FOut;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Numbers for files that programs read: "." as decimal separator and the
+// fewest digits that read back to the very same double.
+#include <QString>
+
+// Shortest round-trip text of a finite AValue ("2460482.91667", "-2.01", "1e+21");
+// an empty text for NaN and infinities, which have no number form.
+QString ShortestNumberText(double AValue);

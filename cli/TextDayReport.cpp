@@ -1,0 +1,85 @@
+#include "cli/TextDayReport.h"
+
+#include "format/DisplayTable.h"
+#include "format/NumberUtils.h"
+#include "format/StringUtils.h"
+
+namespace {
+
+QString Utf8(const char* AText) {
+    return QString::fromUtf8(AText);
+}
+
+// The inputs as the window's input fields show them: degrees, minutes and
+// seconds in the degree boxes, height with one decimal and blank digit groups,
+// Delta T with two decimals.
+QString AngleText(double ADegrees) {
+    return DegToStr(ADegrees, TAngleFormat::afSeconds, 8, 5);
+}
+
+QString HeightText(double AMetres) {
+    return InsertThousandSeparators(NumFloatToStr(AMetres, TNumFloatFormat::ffFixed, 7, 1),
+                                    QChar(u' '));
+}
+
+QString DeltaTText(double ASeconds) {
+    return NumFloatToStr(ASeconds, TNumFloatFormat::ffFixed, 10, 2);
+}
+
+QString ZoneText(int AZone) {
+    return AZone > 0 ? QStringLiteral("+%1").arg(AZone) : QString::number(AZone);
+}
+
+} // namespace
+
+TTextDayReport::TTextDayReport(const TCliOptions& AOptions, QTextStream& AOut)
+    : FOptions(AOptions), FOut(AOut) {}
+
+void TTextDayReport::WriteDay(const TCliDay& ADay) {
+    WriteInputs(ADay);
+    WriteResults(ADay.Data);
+}
+
+void TTextDayReport::WriteInputs(const TCliDay& ADay) {
+    WriteLine(0, Utf8("Ort und Zeit"));
+    WriteValue(1, Utf8("Geografische Breite"), AngleText(FOptions.Lat), Utf8("°"));
+    WriteValue(1, Utf8("Geografische Länge"), AngleText(FOptions.Lon), Utf8("°"));
+    WriteValue(1, Utf8("Ellipsoidische Höhe"), HeightText(FOptions.Height), Utf8("m"));
+    WriteValue(1, Utf8("Delta T"), DeltaTText(FOptions.DeltaT), Utf8("s"));
+    WriteValue(1, Utf8("Datum"), ADay.Date.toString(QStringLiteral("yyyy-MM-dd")), {});
+    WriteValue(1, Utf8("Zeit"), ADay.Time.toString(QStringLiteral("HH:mm")), {});
+    WriteValue(1, Utf8("Zeitzone"), ZoneText(FOptions.Zone), {});
+    WriteValue(1, Utf8("Sommerzeit"), Utf8(FOptions.DaylightSaving ? "ja" : "nein"), {});
+}
+
+void TTextDayReport::WriteResults(const TLumivoData& AData) {
+    // A heading is written where the band, the group box or the twilight page
+    // changes, so every caption reads in the context the window gives it.
+    const TDisplayField* previous = nullptr;
+    for (const TDisplayField& field : DisplayFields()) {
+        const bool newBand = !previous || previous->Band != field.Band;
+        const bool newGroup = newBand || qstrcmp(previous->Group, field.Group) != 0;
+        const bool newPage = newGroup || qstrcmp(previous->Page, field.Page) != 0;
+        if (newBand)
+            WriteLine(0, DisplayBandName(field.Band));
+        if (newGroup && *field.Group)
+            WriteLine(1, Utf8(field.Group));
+        if (newPage && *field.Page)
+            WriteLine(2, Utf8(field.Page));
+        const int depth = 1 + (*field.Group ? 1 : 0) + (*field.Page ? 1 : 0);
+        WriteValue(depth, Utf8(field.Caption), DisplayText(field, AData), Utf8(field.Unit));
+        previous = &field;
+    }
+}
+
+void TTextDayReport::WriteLine(int ADepth, const QString& AText) {
+    FOut << QString(2 * ADepth, QChar(u' ')) << AText << '\n';
+}
+
+void TTextDayReport::WriteValue(int ADepth, const QString& ACaption, const QString& AValue,
+                                const QString& AUnit) {
+    QString line = ACaption + QStringLiteral(": ") + AValue;
+    if (!AUnit.isEmpty())
+        line += QChar(u' ') + AUnit;
+    WriteLine(ADepth, line);
+}

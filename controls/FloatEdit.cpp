@@ -1,0 +1,111 @@
+#include "controls/FloatEdit.h"
+
+#include "controls/FocusLeave.h"
+#include "controls/NumText.h"
+#include "format/StringUtils.h"
+#include "platform/widgets/ErrorReport.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace {
+
+// A sign or a blank typed alone is the start of a number, not an error.
+bool IsUnfinishedNumber(const QString& AText) {
+    return AText.isEmpty() ||
+           (AText.size() == 1 && (AText[0] == u' ' || AText[0] == u'+' || AText[0] == u'-'));
+}
+
+} // namespace
+
+TFloatEdit::TFloatEdit(QWidget* parent) : TCustomNumEdit(parent) {
+    Redisplay();
+}
+
+void TFloatEdit::setDigits(quint16 ADigits) {
+    if (ADigits == FDigits)
+        return;
+    FDigits = ADigits;
+    Redisplay();
+}
+
+void TFloatEdit::setDecimal(quint16 ADecimal) {
+    if (ADecimal == FDecimal)
+        return;
+    FDecimal = ADecimal;
+    Redisplay();
+}
+
+void TFloatEdit::setFloatFormat(TNumFloatFormat AFormat) {
+    if (AFormat == FFloatFormat)
+        return;
+    FFloatFormat = AFormat;
+    Redisplay();
+}
+
+void TFloatEdit::setThSeparator(QChar ASeparator) {
+    if (ASeparator == FThSep)
+        return;
+    FThSep = ASeparator;
+    Redisplay();
+}
+
+Extended TFloatEdit::GetValue() const {
+    const QString current = text();
+    if (IsUnfinishedNumber(current))
+        return FValue;
+    return ReadNumText(current, FFloatFormat);
+}
+
+void TFloatEdit::SetValue(Extended AValue) {
+    const bool changed = AValue != FValue;
+    if (changed)
+        FValue = AValue;
+    setText(FormattedText(AValue));
+    if (changed)
+        setModified(true);
+}
+
+void TFloatEdit::CommitText() {
+    if (text() != FormattedText(FValue))
+        SetValue(GetValue());
+}
+
+bool TFloatEdit::IsValidChar(QChar Key) const {
+    return IsNumberChar(Key, false);
+}
+
+void TFloatEdit::IncrementValue(std::int32_t Delta) {
+    SetValue(static_cast<Extended>(Delta) * FMult + FValue);
+}
+
+void TFloatEdit::keyReleaseEvent(QKeyEvent* AEvent) {
+    // Text typed halfway («1-», a lone «e») must not raise here: a message box
+    // closed with a key would hand its key release back to this field and open
+    // again. The message comes when the focus leaves or the value is read.
+    const QString current = text();
+    if (!IsUnfinishedNumber(current))
+        TryReadNumText(current, FFloatFormat, FValue);
+    TCustomNumEdit::keyReleaseEvent(AEvent);
+}
+
+void TFloatEdit::focusOutEvent(QFocusEvent* AEvent) {
+    if (IsFocusLeave(AEvent->reason()) && !FLeaving)
+        LeaveControl();
+    TCustomNumEdit::focusOutEvent(AEvent);
+}
+
+QString TFloatEdit::FormattedText(Extended AValue) const {
+    return InsertThousandSeparators(NumFloatToStr(AValue, FFloatFormat, FDigits, FDecimal), FThSep);
+}
+
+void TFloatEdit::Redisplay() {
+    SetValue(FValue);
+}
+
+void TFloatEdit::LeaveControl() {
+    // The error box takes the focus; that must not count as leaving again.
+    FLeaving = true;
+    RunGuarded([this] { SetValue(GetValue()); });
+    FLeaving = false;
+}

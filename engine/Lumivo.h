@@ -1,0 +1,108 @@
+// Lumivo's astronomical engine: one call turns a place, a zone time, a zone
+// offset and Delta T into a completely filled result record.
+//
+// Plain records and plain functions, C++ standard library only, no state.
+// Angles in the record are degrees, distances km, diameters arc minutes, the
+// equation of time minutes. Sidereal times, right ascensions and event times
+// are hours of the day (0 <= h < 24) although declared as TDateTime; only
+// DateTime is a real day count. NaN is the only mark of a missing event.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Day count since 1899-12-30; the fraction is the time of day.
+using TDateTime = double;
+
+// Zodiac sign n covers ecliptic longitudes 30*n <= lon < 30*(n+1) degrees.
+enum class TStarSign : std::uint8_t {
+    ssAries,
+    ssTaurus,
+    ssGemini,
+    ssCancer,
+    ssLeo,
+    ssVirgo,
+    ssLibra,
+    ssScorpio,
+    ssSagittarius,
+    ssCapricornus,
+    ssAquarius,
+    ssPisces
+};
+
+enum class TLunarPhase : std::uint8_t {
+    lpNewMoon,
+    lpWaxingCrescentMoon,
+    lpFirstQuarterMoon,
+    lpWaxingGibbousMoon,
+    lpFullMoon,
+    lpWaningGibbousMoon,
+    lpLastQuarterMoon,
+    lpWaningCrescentMoon
+};
+
+// The result of one calculation. Rounded fields are rounded to their number of
+// decimals with ties to even; "hours" fields hold hours, not day fractions.
+struct TLumivoData {
+    double Lat;                               // degree, north positive (argument)
+    double Lon;                               // degree, east positive (argument)
+    TDateTime DateTime;                       // zone time (argument)
+    std::int32_t Zone;                        // hours, zone time = UT + Zone (argument)
+    double DeltaT;                            // seconds actually used
+    double JD;                                // Julian date of the moment (UT), 5 decimals
+    TDateTime GMST;                           // hours
+    TDateTime LMST;                           // hours
+    double EOT;                               // equation of time, minutes
+    double SunDistance;                       // km from the Earth's centre, 1 decimal
+    double SunDistanceObserver;               // km from the observer, 1 decimal
+    double SunLon;                            // ecliptic longitude 0 <= lon < 360, 3 decimals
+    TDateTime SunRA;                          // hours
+    double SunDec;                            // degree, 3 decimals
+    double SunAz;                             // degree from north through east, 2 decimals
+    double SunAlt;                            // degree with refraction, 2 decimals
+    double SunDiameter;                       // arc minutes, 2 decimals
+    TDateTime SunAstronomicalTwilightMorning; // zone hours or NaN (-18 degrees)
+    TDateTime SunNauticalTwilightMorning;     // zone hours or NaN (-12 degrees)
+    TDateTime SunCivilTwilightMorning;        // zone hours or NaN (-6 degrees)
+    TDateTime SunRise;                        // zone hours or NaN
+    TDateTime SunTransit;                     // zone hours or NaN
+    TDateTime SunSet;                         // zone hours or NaN
+    TDateTime SunCivilTwilightEvening;        // zone hours or NaN
+    TDateTime SunNauticalTwilightEvening;     // zone hours or NaN
+    TDateTime SunAstronomicalTwilightEvening; // zone hours or NaN
+    TStarSign SunSign;
+    double MoonDistance;         // km from the Earth's centre, 1 decimal
+    double MoonDistanceObserver; // km from the observer, 1 decimal
+    double MoonLon;              // geocentric ecliptic longitude, 3 decimals
+    double MoonLat;              // geocentric ecliptic latitude, 3 decimals
+    TDateTime MoonRA;            // topocentric, hours
+    double MoonDec;              // topocentric, degree, 3 decimals
+    double MoonAz;               // degree, 2 decimals
+    double MoonAlt;              // degree with refraction, 1 decimal
+    double MoonDiameter;         // arc minutes, 2 decimals
+    TDateTime MoonRise;          // zone hours or NaN
+    TDateTime MoonTransit;       // zone hours or NaN
+    TDateTime MoonSet;           // zone hours or NaN
+    double MoonPhaseNumber;      // illuminated fraction 0..1, 3 decimals
+    double MoonAge;              // elongation in degrees 0 <= F < 360, 3 decimals
+    TLunarPhase MoonPhase;
+    TStarSign MoonSign;
+};
+
+// Zeroes the record, then Lat 50, Lon 10 and DeltaT estimated for today.
+void InitLumivoData(TLumivoData& Data);
+
+// Fills every field of Data. DateTime is zone time (only whole seconds count),
+// Zone includes daylight saving, DeltaT NaN means "estimate for today".
+// Validates nothing, never throws and allocates nothing on the heap.
+void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, std::int32_t Zone,
+                    double DeltaT, TLumivoData& Data);
+
+// "hh:mm" (Short, rounded to the minute) or "hh:mm:ss" (seconds truncated);
+// "--:--" / "--:--:--" for NaN. Hours beyond a day wrap around.
+std::string HoursToTimeStr(bool Short, double Hours);
+
+// Delta T in seconds estimated for today's date.
+double EstimateDeltaT();
+// Delta T in seconds estimated for the year and month of ADate.
+double EstimateDeltaT(TDateTime ADate);

@@ -1,0 +1,42 @@
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace {
+
+// The box belongs to the window the user is working in, so it comes up in front of it.
+QWidget* ErrorBoxParent() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+void ShowErrorMessage(const QString& AMessage) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), AMessage, QMessageBox::Ok,
+                    ErrorBoxParent());
+    box.setObjectName(QStringLiteral("ErrorReportBox"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void ShowException(const std::exception& E) {
+    ShowErrorMessage(QString::fromUtf8(E.what()));
+}
+
+void HandleException() noexcept {
+    try {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            ShowException(e);
+        } catch (...) {
+            ShowErrorMessage(QStringLiteral("Unbekannter Fehler"));
+        }
+    } catch (...) {
+        // Showing the box failed (out of memory): the program still goes on.
+    }
+}

@@ -1,0 +1,154 @@
+// The window as it starts: layout, start values, zone list, first showing, About box.
+#include "LvTestWindow.h"
+#include "ModalHelper.h"
+#include "app/LvTimeZones.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+TEST_F(LvWindowTest, StartsWithTheStartValues) {
+    auto* lat = Child<TDegreeComboBox>("dcbLat");
+    auto* lon = Child<TDegreeComboBox>("dcbLon");
+    EXPECT_EQ(lat->currentText(), "50:00:00.0");
+    EXPECT_EQ(lon->currentText(), "10:00:00.0");
+    EXPECT_EQ(Text("edHeight"), "0.0");
+    EXPECT_EQ(static_cast<double>(Child<TFloatEdit>("edDeltaT")->StoredValue()),
+              std::nearbyint(EstimateDeltaT()));
+    EXPECT_EQ(Child<QDateEdit>("dtDate")->date(), QDate(2024, 6, 21));
+    EXPECT_EQ(Child<QTimeEdit>("dtTime")->time().minute(), 15);
+    EXPECT_EQ(Child<QComboBox>("cxTimeZone")->currentText(), "Mitteleurop. Zeit (MEZ) (+1)");
+    EXPECT_FALSE(Child<QCheckBox>("cbDaylightSaving")->isChecked());
+    EXPECT_EQ(Child<QComboBox>("cbPosList")->count(), 0);
+    EXPECT_EQ(lat->count(), 0);
+    EXPECT_EQ(Window->windowTitle(), "Berechnungen um Lumivo");
+    EXPECT_TRUE(Window->SettingsFileName().endsWith("/tests_app.ini"))
+        << Window->SettingsFileName().toStdString();
+}
+
+TEST_F(LvWindowTest, FirstShowingCalculatesOnce) {
+    Child<QComboBox>("cbTwilight")->setCurrentIndex(2);
+    Window->show();
+    ASSERT_TRUE(WaitFor([&] { return Window->isVisible(); }));
+    EXPECT_EQ(Child<QStackedWidget>("pcTwilight")->currentIndex(), 0);
+    EXPECT_EQ(Window->Data().Lat, 50);
+    EXPECT_EQ(Child<TDegreeComboBox>("dcbLat")->itemText(0), "50:00:00.0");
+    EXPECT_EQ(Child<TDegreeComboBox>("dcbLon")->itemText(0), "10:00:00.0");
+    EXPECT_FALSE(Text("edJD").isEmpty());
+
+    // Showing again after being minimised calculates nothing.
+    Child<TDegreeComboBox>("dcbLat")->SetValue(20);
+    Window->showMinimized();
+    Window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(Window->Data().Lat, 50);
+}
+
+TEST_F(LvWindowTest, ZoneListHoldsTheTwentyFourZones) {
+    auto* zones = Child<QComboBox>("cxTimeZone");
+    ASSERT_EQ(zones->count(), 24);
+    EXPECT_EQ(zones->itemText(0), "UTC-11 (-11)");
+    EXPECT_EQ(zones->itemText(11), "Westeurop. Zeit (WEZ) (±0)");
+    EXPECT_EQ(zones->itemText(21), "East Austr. Time, (AET) (+10)");
+    EXPECT_EQ(zones->itemText(23), "New Zealand Std. Time (NZST) (+12)");
+    EXPECT_EQ(zones->currentIndex(), 12);
+    for (int i = 0; i < 24; ++i)
+        EXPECT_EQ(TimeZones[static_cast<std::size_t>(i)].Offset, i - 11) << i;
+    EXPECT_STREQ(TimeZones[9].Regions, "Süg Georgien");
+    EXPECT_STREQ(TimeZones[23].Regions, "Marshall-Inseln, Wellington  ");
+}
+
+TEST_F(LvWindowTest, AboutBoxShowsTitleVersionAndCredits) {
+    const QStringList lines = Window->AboutText().split("\r\n");
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], Window->VersionName() + " - " + Window->VersionDate());
+    EXPECT_TRUE(Window->VersionDate().startsWith("Version 1.0 v. "));
+    EXPECT_GT(Window->VersionDate().size(), QString("Version 1.0 v. ").size());
+    EXPECT_TRUE(lines[1].contains("Lumivo"));
+    EXPECT_TRUE(Window->AboutText().contains("1990"));
+
+    ResetModals();
+    AnswerNext(QMessageBox::Ok);
+    Child<QPushButton>("BitBtn1")->click();
+    EXPECT_EQ(ModalTexts(), QStringList{Window->AboutText()});
+}
+
+TEST_F(LvWindowTest, NumericFieldsCarryTheTableFormat) {
+    for (const TDisplayField& field : DisplayFields()) {
+        SCOPED_TRACE(field.ControlName);
+        auto* edit = Child<QLineEdit>(field.ControlName);
+        EXPECT_TRUE(edit->isReadOnly());
+        auto* number = qobject_cast<TFloatEdit*>(edit);
+        ASSERT_EQ(number != nullptr, field.Kind == TDisplayKind::dkNumber);
+        if (!number)
+            continue;
+        EXPECT_EQ(number->Digits(), field.Digits);
+        EXPECT_EQ(number->Decimal(), field.Decimal);
+        EXPECT_EQ(number->ThSeparator(), QChar(u' '));
+    }
+    auto* height = Child<TFloatEdit>("edHeight");
+    height->SetValue(10000.5);
+    EXPECT_EQ(height->text(), "10 000.5");
+    height->SetValue(123456.7);
+    EXPECT_EQ(height->text(), "123 456.7");
+}
+
+TEST_F(LvWindowTest, OnlyTheBandCaptionsAreBold) {
+    Window->show();
+    ASSERT_TRUE(WaitFor([&] { return Window->isVisible(); }));
+    for (const char* band : {"gbInput", "gbCommon", "gbSun", "gbMoon"})
+        EXPECT_TRUE(Child<QGroupBox>(band)->font().bold()) << band;
+    for (const char* inner : {"gbTimes", "gbSunPos", "GroupBox1", "lbLat", "edSunrise", "dcbLat"})
+        EXPECT_FALSE(Child<QWidget>(inner)->font().bold()) << inner;
+}
+
+// The width a line edit has for its text.
+int TextRoom(const QLineEdit* AEdit) {
+    QStyleOptionFrame option;
+    option.initFrom(AEdit);
+    option.lineWidth = AEdit->hasFrame() ? AEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, AEdit)
+                                         : 0;
+    const QRect contents =
+        AEdit->style()->subElementRect(QStyle::SE_LineEditContents, &option, AEdit);
+    const QMargins margins = AEdit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 4; // Qt's own 2 px each side
+}
+
+TEST_F(LvWindowTest, NoCaptionOrValueIsClipped) {
+    TLvInputs wide{"wide",        -33.8688, -151.2093, 8848, QDate(2024, 12, 21),
+                   QTime(18, 30), 0,        false,     69};
+    Window->show();
+    ASSERT_TRUE(WaitFor([&] { return Window->isVisible(); }));
+    SetInputs(wide);
+    Calculate();
+    const QList<QLabel*> labels = Window->findChildren<QLabel*>();
+    for (const QLabel* label : labels) {
+        if (label->text().isEmpty())
+            continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+        EXPECT_LE(label->geometry().right(), label->parentWidget()->width());
+        for (const QLabel* other : labels) {
+            if (other == label || other->parentWidget() != label->parentWidget() ||
+                other->text().isEmpty())
+                continue;
+            EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                << other->objectName().toStdString();
+        }
+    }
+    for (const QLineEdit* edit : Window->findChildren<QLineEdit*>()) {
+        if (edit->objectName().startsWith("qt_"))
+            continue;
+        SCOPED_TRACE(edit->objectName().toStdString());
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), TextRoom(edit));
+    }
+    auto* box = Child<QCheckBox>("cbDaylightSaving");
+    EXPECT_LE(box->sizeHint().width(), box->width());
+}
+
+} // namespace

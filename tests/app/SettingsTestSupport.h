@@ -1,0 +1,117 @@
+#pragma once
+// Test support for the settings file and the saved places: a throw-away
+// settings folder per test, the file's path, and answers for the name dialog
+// and the list editor.
+#include "ModalHelper.h"
+#include "app/LvMain.h"
+#include "dialogs/PathUtils.h"
+#include "platform/MemIniFile.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Points the roaming application-data folder at a new empty folder for its
+// lifetime, so each test starts without a settings file.
+class TSettingsFolder {
+public:
+    TSettingsFolder() : FSavedXdg(qgetenv("XDG_CONFIG_HOME")), FSavedAppData(qgetenv("APPDATA")) {
+        qputenv("XDG_CONFIG_HOME", FDir.path().toLocal8Bit());
+        qputenv("APPDATA", FDir.path().toLocal8Bit());
+    }
+    ~TSettingsFolder() {
+        qputenv("XDG_CONFIG_HOME", FSavedXdg);
+        qputenv("APPDATA", FSavedAppData);
+    }
+    TSettingsFolder(const TSettingsFolder&) = delete;
+    TSettingsFolder& operator=(const TSettingsFolder&) = delete;
+
+    QString Path() const { return FDir.path(); }
+    // Where the window keeps its file: the program's name with "ini".
+    QString IniName() const {
+        const QString program =
+            QFileInfo(StripFileExt(QCoreApplication::applicationFilePath())).fileName();
+        return MakeFileName(FDir.path(), program, QStringLiteral("ini"));
+    }
+
+private:
+    QTemporaryDir FDir;
+    QByteArray FSavedXdg;
+    QByteArray FSavedAppData;
+};
+
+inline void WriteTextFile(const QString& APath, const QByteArray& AContent) {
+    QFile file(APath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << APath.toStdString();
+    file.write(AContent);
+}
+
+inline QByteArray ReadTextFile(const QString& APath) {
+    QFile file(APath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+template <class W> W* ChildOf(QWidget* AParent, const char* AName) {
+    auto* widget = AParent->findChild<W*>(QLatin1String(AName));
+    EXPECT_NE(widget, nullptr) << AName;
+    return widget;
+}
+
+// Types AName into the next name dialog and confirms it (OK) or cancels it.
+inline void AnswerNameDialog(const QString& AName, bool AConfirm = true) {
+    WhenModal([AName, AConfirm](QWidget* ADialog) {
+        ChildOf<QComboBox>(ADialog, "TextFeld")->setEditText(AName);
+        ChildOf<QPushButton>(ADialog, AConfirm ? "OKBtn" : "CancelBtn")->click();
+    });
+}
+
+// Deletes the entries named ANames in the next list editor, then presses OK
+// or Cancel.
+inline void AnswerListEditor(const QStringList& ANames, bool AConfirm) {
+    WhenModal([ANames, AConfirm](QWidget* ADialog) {
+        auto* list = ChildOf<QListWidget>(ADialog, "lbxStringList");
+        for (const QString& name : ANames) {
+            const auto found = list->findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << name.toStdString();
+            list->setCurrentItem(found.front());
+            ChildOf<QPushButton>(ADialog, "btnDelete")->click();
+        }
+        ChildOf<QPushButton>(ADialog, AConfirm ? "OKBtn" : "CancelBtn")->click();
+    });
+}
+
+// The window's controls by name and the few actions the tests repeat.
+class TSettingsWindow {
+public:
+    TSettingsWindow() : Form(std::make_unique<TfrmLvMain>()) {}
+
+    template <class W> W* Child(const char* AName) const { return ChildOf<W>(Form.get(), AName); }
+
+    QStringList PlaceNames() const {
+        QStringList names;
+        auto* box = Child<QComboBox>("cbPosList");
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        return names;
+    }
+
+    // Saves the place the fields show under AName through the save button.
+    void SavePlace(const QString& AName) const {
+        AnswerNameDialog(AName);
+        Child<QPushButton>("btSavePos")->click();
+    }
+
+    // Destroys the window, which writes the settings file.
+    void Close() { Form.reset(); }
+
+    std::unique_ptr<TfrmLvMain> Form;
+};

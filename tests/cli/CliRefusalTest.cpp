@@ -1,0 +1,73 @@
+// Every refused input: a German message on standard error that names the
+// option and the text, exit status 2 and nothing on standard output.
+#include "CliRun.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CliRefusal, BadInputGivesStatusTwoItsMessageAndNoOutput) {
+    struct Case {
+        QStringList Arguments;
+        const char* Message;
+    };
+    const QStringList place{"--lat", "52.52", "--lon", "13.405"};
+    const Case cases[] = {
+        {{"--lon", "13"}, "--lat fehlt"},
+        {{"--lat", "52"}, "--lon fehlt"},
+        {{"--lat", "95", "--lon", "13"}, "--lat: '95' ist keine gültige Breite (−90…90)"},
+        {{"--lat", "52,5", "--lon", "13"}, "--lat: '52,5' ist keine gültige Breite"},
+        {{"--lat", "abc", "--lon", "13"}, "--lat: 'abc' ist keine gültige Breite"},
+        {{"--lat=", "--lon", "13"}, "--lat: '' ist keine gültige Breite"},
+        {{"--lat", "52", "--lon", "181"}, "--lon: '181' ist keine gültige Länge (−180…180)"},
+        {{"--lat", "52", "--lon", "12:75"}, "--lon: '12:75' ist keine gültige Länge"},
+        {place + QStringList{"--zone", "13"}, "--zone: '13' ist keine gültige Zeitzone"},
+        {place + QStringList{"--zone", "-12"}, "--zone: '-12' ist keine gültige Zeitzone"},
+        {place + QStringList{"--zone", "1.5"}, "--zone: '1.5' ist keine gültige Zeitzone"},
+        {place + QStringList{"--date", "2023-02-29"},
+         "--date: '2023-02-29' ist kein gültiges Datum"},
+        {place + QStringList{"--date", "0000-12-31"},
+         "--date: '0000-12-31' ist kein gültiges Datum"},
+        {place + QStringList{"--date", "21.06.2024"},
+         "--date: '21.06.2024' ist kein gültiges Datum"},
+        {place + QStringList{"--time", "24:00"}, "--time: '24:00' ist keine gültige Uhrzeit"},
+        {place + QStringList{"--days", "0"},
+         "--days: '0' ist keine gültige Anzahl von Tagen (1…36 600)"},
+        {place + QStringList{"--days", "36601"}, "--days: '36601' ist keine gültige Anzahl"},
+        {place + QStringList{"--date", "9999-12-01", "--days", "32"},
+         "--days: '32' Tage ab 9999-12-01 reichen über den 9999-12-31 hinaus"},
+        {place + QStringList{"--format", "xml"}, "--format: 'xml' ist kein bekanntes Format"},
+        {place + QStringList{"--height", "zehn"}, "--height: 'zehn' ist keine gültige Höhe"},
+        {place + QStringList{"--deltat", "1,2,3"}, "--deltat: '1,2,3' ist kein gültiges Delta T"},
+        {place + QStringList{"--foo"}, "Unbekannte Option 'foo'."},
+        {place + QStringList{"--zone"}, "Nach '--zone' fehlt der Wert."},
+        {place + QStringList{"--dst=1"}, "Wert unerwartet nach 'dst'."},
+        {place + QStringList{"extra"}, "Unerwartetes Argument 'extra'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const TCliRun run = RunCliProcess(c.Arguments);
+        EXPECT_EQ(2, run.ExitCode);
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.Err).contains(QString::fromUtf8(c.Message)))
+            << run.Err.toStdString();
+    }
+}
+
+TEST(CliRefusal, HelpAndVersionSucceed) {
+    const TCliRun help = RunCliProcess({"--help"});
+    EXPECT_EQ(0, help.ExitCode);
+    const QString helpText = QString::fromUtf8(help.Out);
+    EXPECT_TRUE(helpText.startsWith(QStringLiteral("Aufruf: lumivo-cli [Optionen]")))
+        << helpText.toStdString();
+    EXPECT_TRUE(helpText.contains(QString::fromUtf8("Geografische Breite")));
+    EXPECT_TRUE(help.Err.isEmpty());
+
+    const TCliRun version = RunCliProcess({"--version"});
+    EXPECT_EQ(0, version.ExitCode);
+    EXPECT_TRUE(QString::fromUtf8(version.Out)
+                    .startsWith(QStringLiteral("Berechnungen um Lumivo - Version 1.0 v. ")))
+        << version.Out.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Runs the built lumivo-cli as a process, under a chosen locale.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+struct TCliRun {
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+// LC_ALL is set to ALocale for the child; QLocale::system() follows it.
+TCliRun RunCliProcess(const QStringList& AArguments, const QString& ALocale = "C.UTF-8");
+
+// The lines of AText without their line ends ("\n" or "\r\n"), the empty last one dropped.
+QStringList OutputLines(const QByteArray& AText);

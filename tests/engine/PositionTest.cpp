@@ -1,0 +1,219 @@
+// Angle reduction, coordinates, the Sun, the Moon, the observer and refraction.
+#include "engine/LumivoInternal.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+
+using namespace LumivoEngine;
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double Epoch = 2447891.5;
+
+struct BerlinMoment {
+    double JD = 2460482.5 + 10.0 / 24; // 2024-06-21 10:00 UT
+    double JDE = JD + 69.0 / 86400;
+    double Lat = 52.52 * Rad;
+    double Lon = 13.405 * Rad;
+    double GMST = CalcGMST(JD);
+    double Theta = CalcLMST(Lon, GMST) * 15 * Rad;
+};
+
+double Hms(int h, int m, int s) {
+    return h + m / 60.0 + s / 3600.0;
+}
+
+} // namespace
+
+TEST(Position, NormalizeAngleReducesIntoOneTurn) {
+    struct Case {
+        const char* Name;
+        double In, Out;
+    };
+    const Case cases[] = {
+        {"-pi/2", -Pi / 2, 3 * Pi / 2},
+        {"2pi", TwoPi, 0},
+        {"0", 0, 0},
+        {"7", 7, 7 - TwoPi},
+        {"many turns back", -1000 * TwoPi - 1, TwoPi - 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_NEAR(NormalizeAngle(c.In), c.Out, 1e-9);
+    }
+    EXPECT_TRUE(std::isnan(NormalizeAngle(std::nan(""))));
+    EXPECT_TRUE(std::isnan(NormalizeAngle(-HUGE_VAL)));
+}
+
+TEST(Position, NormalizeAngleOfHugeArgumentsReturnsAtOnce) {
+    const auto Start = std::chrono::steady_clock::now();
+    for (const double x : {-1e15, 1e15, -6.3e6, -1e300}) {
+        SCOPED_TRACE(x);
+        const double r = NormalizeAngle(x);
+        EXPECT_TRUE(r >= 0 && r < TwoPi);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(1));
+}
+
+TEST(Position, EquatorialToHorizontalDueEast) {
+    TBodyData B{};
+    B.RA = Pi / 2; // hour angle -90 degrees at sidereal angle 0
+    EquatorialToHorizontal(B, 0, 0);
+    EXPECT_NEAR(B.Az * Deg, 90, 1e-9);
+    EXPECT_NEAR(B.Alt, 0, 1e-12);
+}
+
+TEST(Position, SunAtTheEpoch) {
+    TBodyData Sun{};
+    CalcSunPosition(Sun, Epoch, std::nan(""), std::nan(""));
+    EXPECT_NEAR(Sun.MeanAnomaly, -0.0587324063, 1e-10);
+    EXPECT_NEAR(Sun.Lon * Deg, 279.2909, 1e-4);
+    EXPECT_EQ(Sun.Lat, 0);
+    EXPECT_EQ(Sun.Az, 0);
+    EXPECT_EQ(Sun.Alt, 0);
+}
+
+TEST(Position, SunSeenFromBerlin) {
+    const BerlinMoment M;
+    TBodyData Sun{};
+    CalcSunPosition(Sun, M.JDE, M.Lat, M.Theta);
+    EXPECT_NEAR(Sun.Lon * Deg, 90.5206, 1e-4);
+    EXPECT_NEAR(Sun.RA * Deg / 15, Hms(6, 2, 16), 1.0 / 3600);
+    EXPECT_NEAR(Sun.Dec * Deg, 23.4351, 1e-4);
+    EXPECT_NEAR(Sun.Distance, 152039921, 1);
+    EXPECT_NEAR(Sun.Diameter * Deg * 60, 31.474, 1e-3);
+    EXPECT_NEAR(Sun.Az * Deg, 149.328, 1e-3);
+    EXPECT_NEAR(Sun.Alt * Deg, 58.137, 1e-3);
+    // Either half of the observer missing skips azimuth and altitude.
+    CalcSunPosition(Sun, M.JDE, std::nan(""), M.Theta);
+    EXPECT_EQ(Sun.Az, 0);
+    CalcSunPosition(Sun, M.JDE, M.Lat, std::nan(""));
+    EXPECT_EQ(Sun.Alt, 0);
+}
+
+TEST(Position, MoonAtTheEpoch) {
+    TBodyData Sun{};
+    CalcSunPosition(Sun, Epoch, std::nan(""), std::nan(""));
+    TBodyData Moon{};
+    CalcMoonPosition(Sun, nullptr, Moon, Epoch, std::nan(""));
+    EXPECT_NEAR(Moon.Lon * Deg, 313.2753, 1e-4);
+    EXPECT_NEAR(Moon.Lat * Deg, -0.4716, 1e-4);
+    EXPECT_NEAR(Moon.Distance, 380903.6, 0.1);
+    EXPECT_NEAR(Moon.PhaseAngle * Deg, 33.963, 1e-3);
+    EXPECT_EQ(Moon.PhaseIndex, 1);
+}
+
+TEST(Position, MoonSeenFromBerlin) {
+    const BerlinMoment M;
+    TBodyData Sun{};
+    CalcSunPosition(Sun, M.JDE, M.Lat, M.Theta);
+    TBodyData Observer{};
+    CalcObserverPosition(Observer, M.Lon, M.Lat, 0.034, M.GMST);
+    TBodyData Moon{};
+    CalcMoonPosition(Sun, &Observer, Moon, M.JDE, M.Theta);
+    EXPECT_NEAR(Moon.Lon * Deg, 262.5569, 1e-4);
+    EXPECT_NEAR(Moon.Lat * Deg, -4.8620, 1e-4);
+    EXPECT_NEAR(Moon.GeoRA * Deg / 15, Hms(17, 26, 21), 1.0 / 3600);
+    EXPECT_NEAR(Moon.GeoDec * Deg, -28.0810, 1e-4);
+    EXPECT_NEAR(Moon.RA * Deg / 15, Hms(17, 25, 59), 1.0 / 3600);
+    EXPECT_NEAR(Moon.Dec * Deg, -28.4692, 1e-4);
+    EXPECT_EQ(Moon.RA, Moon.TopoRA);
+    EXPECT_NEAR(Moon.Distance, 385585.1, 0.1);
+    EXPECT_NEAR(Moon.TopoDistance, 391355.0, 0.1);
+    EXPECT_NEAR(Moon.Diameter * Deg * 60, 30.991, 1e-3);
+    EXPECT_NEAR(Moon.PhaseAngle * Deg, 172.108, 1e-3);
+    EXPECT_NEAR(Moon.PhaseNumber, 0.99526, 1e-5);
+    EXPECT_EQ(Moon.PhaseIndex, 4);
+
+    // Without an observer the position stays geocentric and has no horizon values.
+    TBodyData Geo{};
+    CalcMoonPosition(Sun, nullptr, Geo, M.JDE, M.Theta);
+    EXPECT_EQ(Geo.RA, Moon.GeoRA);
+    EXPECT_EQ(Geo.Az, 0);
+    EXPECT_EQ(Geo.Alt, 0);
+    EXPECT_EQ(Geo.TopoDistance, 0);
+    CalcMoonPosition(Sun, &Observer, Geo, M.JDE, std::nan(""));
+    EXPECT_EQ(Geo.RA, Moon.GeoRA);
+    EXPECT_EQ(Geo.TopoRA, 0);
+}
+
+TEST(Position, MoonLongBeforeTheEpochStaysReduced) {
+    const double JDE = 1721425.5; // 0001-01-01
+    TBodyData Sun{};
+    CalcSunPosition(Sun, JDE, std::nan(""), std::nan(""));
+    TBodyData Moon{};
+    CalcMoonPosition(Sun, nullptr, Moon, JDE, std::nan(""));
+    EXPECT_LT(Moon.TrueLon, -1e5);
+    for (const double a : {Moon.Lon, Moon.RA, Moon.PhaseAngle}) {
+        EXPECT_TRUE(a >= 0 && a < TwoPi) << a;
+    }
+}
+
+TEST(Position, PhaseClassBorders) {
+    struct Case {
+        const char* Name;
+        double F;
+        int Index;
+    };
+    const Case cases[] = {
+        {"12.03", 12.03 * Rad, 0},
+        {"one day after new", 0.2127729531723531, 1},
+        {"one day before first quarter", 1.3580233736225436, 1},
+        {"77.92", 77.92 * Rad, 2},
+        {"full", Pi, 4},
+        {"355.23", 355.23 * Rad, 8},
+        {"110", 110 * Rad, 3},
+        {"200", 200 * Rad, 5},
+        {"270", 270 * Rad, 6},
+        {"300", 300 * Rad, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(PhaseIndexOf(c.F), c.Index);
+    }
+    EXPECT_EQ(LunarPhaseOf(8), TLunarPhase::lpNewMoon);
+    EXPECT_EQ(LunarPhaseOf(4), TLunarPhase::lpFullMoon);
+}
+
+TEST(Position, ObserverOnTheEllipsoid) {
+    struct Case {
+        const char* Name;
+        double LatDeg, LonDeg, HeightKm, GMST;
+        double X, Y, Z, Radius;
+    };
+    const Case cases[] = {
+        {"equator", 0, 0, 0, 0, 6378.137, 0, 0, 6378.137},
+        {"pole", 90, 0, 0, 0, 0, 0, 6356.752314, 6356.752314},
+        {"45 degrees at 6 h", 45, 0, 0, 6, 0, 4517.5909, 4487.3484, 6367.4895},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TBodyData O{};
+        CalcObserverPosition(O, c.LonDeg * Rad, c.LatDeg * Rad, c.HeightKm, c.GMST);
+        EXPECT_NEAR(O.X, c.X, 1e-4);
+        EXPECT_NEAR(O.Y, c.Y, 1e-4);
+        EXPECT_NEAR(O.Z, c.Z, 1e-4);
+        EXPECT_NEAR(O.Radius, c.Radius, 1e-4);
+        EXPECT_EQ(O.Lat, c.LatDeg * Rad); // geodetic, not geocentric
+    }
+    TBodyData Berlin{};
+    CalcObserverPosition(Berlin, 13.405 * Rad, 52.52 * Rad, 0.034, 0);
+    EXPECT_NEAR(Berlin.Radius, 6364.746, 1e-3);
+}
+
+TEST(Position, RefractionInArcMinutes) {
+    struct Case {
+        double AltDeg, Minutes;
+    };
+    const Case cases[] = {{0, 29.048},      {5, 9.686},  {10, 5.375}, {15, 3.641},
+                          {15.0001, 3.630}, {30, 1.685}, {45, 0.973}, {-1, 39.422},
+                          {-2, 52.248},     {-2.001, 0}, {90, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.AltDeg);
+        EXPECT_NEAR(CalcRefraction(c.AltDeg * Rad) * 60, c.Minutes, 5e-4);
+    }
+    EXPECT_NEAR(CalcRefraction(15 * Rad) * 60, CalcRefraction(15.000001 * Rad) * 60, 0.02);
+}

@@ -1,0 +1,239 @@
+// Rise, transit, set and twilight of the zone's calendar day.
+#include "EngineTestUtils.h"
+#include "engine/LumivoInternal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace EngineTest;
+
+namespace {
+
+struct DayCase {
+    const char* Name;
+    double Lat, Lon;
+    int Year;
+    unsigned Month, Day;
+    int Zone;
+    double DeltaT;
+    const char *Rise, *Transit, *Set;
+    const char *CivilMorning, *CivilEvening, *NauticalMorning, *NauticalEvening;
+    const char *AstroMorning, *AstroEvening;
+    const char *MoonRise, *MoonTransit, *MoonSet;
+};
+
+const DayCase DayCases[] = {
+    {"Berlin 2024-06-21",
+     52.52,
+     13.405,
+     2024,
+     6,
+     21,
+     2,
+     69,
+     "04:43:21",
+     "13:08:17",
+     "21:33:11",
+     "03:52:57",
+     "22:23:35",
+     "02:29:29",
+     "23:47:00",
+     "NaN",
+     "NaN",
+     "21:58:25",
+     "00:03:53",
+     "03:19:40"},
+    {"Berlin 1990-06-21",
+     52.52,
+     13.405,
+     1990,
+     6,
+     21,
+     2,
+     57,
+     "04:43:09",
+     "13:08:07",
+     "21:33:05",
+     "03:52:45",
+     "22:23:29",
+     "02:29:15",
+     "23:47:00",
+     "NaN",
+     "NaN",
+     "02:43:48",
+     "11:40:25",
+     "20:49:27"},
+    // The Moon transits twice on the 22nd, none of them on the 21st's 01:06.
+    {"New York 2024-06-21",
+     40.71,
+     -74.0,
+     2024,
+     6,
+     21,
+     -4,
+     69,
+     "05:25:11",
+     "12:57:57",
+     "20:30:43",
+     "04:51:41",
+     "21:04:13",
+     "04:09:01",
+     "21:46:52",
+     "03:18:37",
+     "22:37:16",
+     "20:50:57",
+     "00:06:40",
+     "04:28:59"},
+    {"Sydney 2024-06-21",
+     -33.87,
+     151.2,
+     2024,
+     6,
+     21,
+     10,
+     69,
+     "07:00:07",
+     "11:57:01",
+     "16:53:56",
+     "06:32:21",
+     "17:21:42",
+     "06:01:06",
+     "17:52:56",
+     "05:30:37",
+     "18:23:25",
+     "15:49:14",
+     "23:29:05",
+     "06:09:05"},
+    {"Tromsø midnight sun",
+     69.65,
+     18.96,
+     2024,
+     6,
+     21,
+     2,
+     69,
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN",
+     "NaN"},
+    {"Tromsø polar night",
+     69.65,
+     18.96,
+     2024,
+     12,
+     21,
+     1,
+     69,
+     "NaN",
+     "NaN",
+     "NaN",
+     "09:31:34",
+     "13:53:38",
+     "07:47:03",
+     "15:38:08",
+     "06:28:40",
+     "16:56:31",
+     "22:05:08",
+     "04:33:04",
+     "12:10:41"},
+    // East of Greenwich the day must not slip to the previous one.
+    {"Berlin 2024-09-21",
+     52.52,
+     13.405,
+     2024,
+     9,
+     21,
+     2,
+     69,
+     "06:51:13",
+     nullptr,
+     "19:06:17",
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     "20:08:18",
+     "03:32:10",
+     "11:38:27"},
+    // The refracted upper limb rises although the centre stays below 0 degrees.
+    {"Tromsø limb only",
+     69.65,
+     18.96,
+     2024,
+     1,
+     19,
+     1,
+     69,
+     "10:47:56",
+     "11:54:46",
+     "13:02:26",
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr},
+    {"Tromsø no sunrise",
+     69.65,
+     18.96,
+     2024,
+     1,
+     12,
+     1,
+     69,
+     "NaN",
+     "NaN",
+     "NaN",
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr},
+};
+
+std::string Check(const char* Name, const char* Expected, double Actual) {
+    return Expected == nullptr ? std::string() : CompareClock(Name, Expected, Actual);
+}
+
+} // namespace
+
+TEST(RiseSet, DayTableMatchesReferenceTimes) {
+    for (const DayCase& c : DayCases) {
+        SCOPED_TRACE(c.Name);
+        TLumivoData d{};
+        CalcLumivoData(c.Lat, c.Lon, 0, MakeDateTime(c.Year, c.Month, c.Day, 12), c.Zone, c.DeltaT,
+                       d);
+        const std::string Errors =
+            Check("SunRise", c.Rise, d.SunRise) + Check("SunTransit", c.Transit, d.SunTransit) +
+            Check("SunSet", c.Set, d.SunSet) +
+            Check("CivilMorning", c.CivilMorning, d.SunCivilTwilightMorning) +
+            Check("CivilEvening", c.CivilEvening, d.SunCivilTwilightEvening) +
+            Check("NauticalMorning", c.NauticalMorning, d.SunNauticalTwilightMorning) +
+            Check("NauticalEvening", c.NauticalEvening, d.SunNauticalTwilightEvening) +
+            Check("AstroMorning", c.AstroMorning, d.SunAstronomicalTwilightMorning) +
+            Check("AstroEvening", c.AstroEvening, d.SunAstronomicalTwilightEvening) +
+            Check("MoonRise", c.MoonRise, d.MoonRise) +
+            Check("MoonTransit", c.MoonTransit, d.MoonTransit) +
+            Check("MoonSet", c.MoonSet, d.MoonSet);
+        EXPECT_EQ(Errors, "");
+    }
+}
