@@ -126,7 +126,10 @@ void TMemIniFile::UpdateFile() const {
     if (!file.open(QIODevice::WriteOnly))
         ThrowWriteError(FFileName, file.error());
     const QByteArray bytes = EncodeIniText(GetText(), FEncoding);
-    if (file.write(bytes) != bytes.size()) {
+    // A short write (disk full, size limit) shows only when the buffer is
+    // flushed, and commit would still put the cut-off file in place.
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written || file.error() != QFileDevice::NoError) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
         ThrowWriteError(FFileName, error);

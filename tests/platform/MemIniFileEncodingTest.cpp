@@ -20,8 +20,10 @@ QByteArray Utf16Bytes(const QString& AText, bool ABigEndian) {
 class MemIniFileEncodingTest : public IniFileTest {};
 
 TEST_F(MemIniFileEncodingTest, TheMarkOrTheBytesChooseTheEncodingAndTheWriteKeepsIt) {
+    // The file as a user wrote it, and as it is written back.
     const QString text = IniLines({"[Orte]", "Name=Köln €"});
-    const QByteArray utf8 = text.toUtf8();
+    const QString rewritten = IniLines({"[Orte]", "Name=Köln €", ""});
+    const QByteArray utf8 = rewritten.toUtf8();
     struct Case {
         const char* name;
         QByteArray content;
@@ -30,25 +32,25 @@ TEST_F(MemIniFileEncodingTest, TheMarkOrTheBytesChooseTheEncodingAndTheWriteKeep
         QByteArray written;
     };
     const Case cases[] = {
-        {"UTF-8 without a mark", utf8, TIniEncoding::ieUtf8, "Köln €", utf8},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" + utf8, TIniEncoding::ieUtf8Bom, "Köln €",
+        {"UTF-8 without a mark", text.toUtf8(), TIniEncoding::ieUtf8, "Köln €", utf8},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text.toUtf8(), TIniEncoding::ieUtf8Bom, "Köln €",
          "\xEF\xBB\xBF" + utf8},
         {"UTF-16 LE", Utf16Bytes(text, false), TIniEncoding::ieUtf16LE, "Köln €",
-         Utf16Bytes(text, false)},
+         Utf16Bytes(rewritten, false)},
         {"UTF-16 BE", Utf16Bytes(text, true), TIniEncoding::ieUtf16BE, "Köln €",
-         Utf16Bytes(text, true)},
+         Utf16Bytes(rewritten, true)},
         {"Windows-1252", "[Orte]\nName=K\xF6ln \x80\n", TIniEncoding::ieUtf8, "Köln €", utf8},
         {"cut-off UTF-8 sequence at the end", "[Orte]\nName=\xC3", TIniEncoding::ieUtf8, "Ã",
-         IniLines({"[Orte]", "Name=Ã"}).toUtf8()},
+         IniLines({"[Orte]", "Name=Ã", ""}).toUtf8()},
         {"overlong UTF-8 form", "[Orte]\nName=\xC0\xAF", TIniEncoding::ieUtf8, "À¯",
-         IniLines({"[Orte]", "Name=À¯"}).toUtf8()},
+         IniLines({"[Orte]", "Name=À¯", ""}).toUtf8()},
         {"UTF-8 encoded surrogate", "[Orte]\nName=\xED\xA0\x80", TIniEncoding::ieUtf8, "í\xC2\xA0€",
-         IniLines({"[Orte]", "Name=í\xC2\xA0€"}).toUtf8()},
+         IniLines({"[Orte]", "Name=í\xC2\xA0€", ""}).toUtf8()},
         {"bytes unassigned in Windows-1252", "[Orte]\nName=\x81\x9D", TIniEncoding::ieUtf8,
-         "\xC2\x81\xC2\x9D", IniLines({"[Orte]", "Name=\xC2\x81\xC2\x9D"}).toUtf8()},
+         "\xC2\x81\xC2\x9D", IniLines({"[Orte]", "Name=\xC2\x81\xC2\x9D", ""}).toUtf8()},
         {"malformed byte after a UTF-8 mark", "\xEF\xBB\xBF[Orte]\nName=K\xF6ln",
          TIniEncoding::ieUtf8Bom, "K\xEF\xBF\xBDln",
-         "\xEF\xBB\xBF" + IniLines({"[Orte]", "Name=K\xEF\xBF\xBDln"}).toUtf8()},
+         "\xEF\xBB\xBF" + IniLines({"[Orte]", "Name=K\xEF\xBF\xBDln", ""}).toUtf8()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,7 +67,7 @@ TEST_F(MemIniFileEncodingTest, EveryTextWrittenReadsBackIdentical) {
         QStringLiteral("Zürich"),
         QString::fromUtf8("Łódź ☀ \xF0\x9D\x84\x9E \xE2\x80\xAE"), // astral and bidi control
         QStringLiteral("\"Anführung\" #Raute# |Strich| ;; [x] = y"),
-        QString::fromUtf8("\xEF\xBB\xBF mark inside"),
+        QChar(0xFEFF) + QStringLiteral("mark first"),
         QStringLiteral("nul") + QChar(u'\0') + QStringLiteral("inside"),
     };
     struct Case {

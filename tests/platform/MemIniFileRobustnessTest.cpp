@@ -2,7 +2,6 @@
 #include "IniTestFiles.h"
 #include "platform/MemIniFile.h"
 
-#include <QElapsedTimer>
 #include <random>
 
 namespace {
@@ -67,15 +66,11 @@ TEST_F(MemIniFileRobustnessTest, AFiftyMegabyteFileLoads) {
     }
     const QString path = WriteBytes(QStringLiteral("big.ini"), content);
     content.clear();
-    QElapsedTimer timer;
-    timer.start();
     const TMemIniFile ini(path);
-    const qint64 loadMs = timer.elapsed();
     EXPECT_EQ(sections, ini.ReadSections().size());
     const QString last = QStringLiteral("section%1").arg(sections - 1);
     EXPECT_EQ(QStringLiteral("some value of a key"),
               ini.ReadString(last, QStringLiteral("key%1").arg(keys - 1), QString()));
-    RecordProperty("load_ms", static_cast<int>(loadMs));
 }
 
 } // namespace
