@@ -29,6 +29,16 @@ int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, Q
     return CliExitOk;
 }
 
+int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr) {
+    if (!AWriteFailed)
+        return AStatus;
+    AErr << QString::fromUtf8(
+                "lumivo-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.")
+         << '\n';
+    AErr.flush();
+    return CliExitWriteFailed;
+}
+
 TCliDefaults CurrentCliDefaults() {
     const QTime now = QTime::currentTime();
     return {QDate::currentDate(), QTime(now.hour(), now.minute()), EstimateDeltaT()};

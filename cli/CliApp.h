@@ -7,11 +7,17 @@
 
 constexpr int CliExitOk = 0;
 constexpr int CliExitBadInput = 2;
+// The results could not be written (a full disk, a closed pipe).
+constexpr int CliExitWriteFailed = 1;
 
 // Runs the program on AArguments (program name first). Results go to AOut;
 // a refusal goes to AErr only, with nothing on AOut, and returns CliExitBadInput.
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr);
+
+// Called once the output is flushed: a write that failed must not end with
+// success, or a script would take a truncated table for a whole one.
+int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr);
 
 // Today, the current time and today's Delta T estimate.
 TCliDefaults CurrentCliDefaults();

@@ -5,6 +5,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -18,10 +20,11 @@ struct TValueOption {
 
 const TValueOption ValueOptions[] = {
     {"lat", "WINKEL",
-     "Geografische Breite in Grad, Nord positiv: Dezimalgrad (52.52) oder "
+     "Geografische Breite in Grad, Nord positiv, Süd negativ: Dezimalgrad (52.52) oder "
      "Grad:Minuten:Sekunden (52:31:12). Pflichtangabe."},
     {"lon", "WINKEL",
-     "Geografische Länge in Grad, Ost positiv, Schreibweise wie --lat. Pflichtangabe."},
+     "Geografische Länge in Grad, Ost positiv, West negativ, Schreibweise wie --lat. "
+     "Pflichtangabe."},
     {"height", "METER", "Ellipsoidische Höhe in Metern (Vorgabe 0)."},
     {"deltat", "SEKUNDEN", "Delta T in Sekunden (Vorgabe: die Schätzung für heute)."},
     {"date", "JJJJ-MM-TT", "Datum, 0001-01-01 bis 9999-12-31 (Vorgabe: heute)."},
@@ -38,7 +41,9 @@ const char* const ExamplesText =
     "  lumivo-cli --lat 52.52 --lon 13.405 --height 34 --date 2024-06-21 --time 12:00 "
     "--zone 1 --dst\n"
     "  lumivo-cli --lat 52:31:12 --lon 13:24:18 --date 2024-06-01 --days 30 --dst\n"
-    "  lumivo-cli --lat 52.52 --lon 13.405 --date 2024-01-01 --days 366 --format csv\n";
+    "  lumivo-cli --lat 52.52 --lon 13.405 --date 2024-01-01 --days 366 --format csv\n"
+    "\nRückgabewert: 0 bei Erfolg, 2 bei ungültiger Eingabe, 1 wenn die Ausgabe nicht "
+    "geschrieben werden konnte.\n";
 
 void SetUpParser(QCommandLineParser& AParser) {
     AParser.setApplicationDescription(
@@ -98,9 +103,9 @@ bool ReadPlace(const QCommandLineParser& AParser, TCliOptions& AOptions, QString
     };
     return ReadRequired(AParser, "lat", "die geografische Breite muss angegeben werden",
                         AMessage) &&
-           ReadRequired(AParser, "lon", "die geografische Länge muss angegeben werden", AMessage) &&
            ReadOption(AParser, "lat", latitude, "ist keine gültige Breite (−90…90)", AOptions.Lat,
                       AMessage) &&
+           ReadRequired(AParser, "lon", "die geografische Länge muss angegeben werden", AMessage) &&
            ReadOption(AParser, "lon", longitude, "ist keine gültige Länge (−180…180)", AOptions.Lon,
                       AMessage) &&
            ReadOption(AParser, "height", TryReadNumber, "ist keine gültige Höhe in Metern",
@@ -142,6 +147,18 @@ TCliOptions DefaultOptions(const TCliDefaults& ADefaults) {
     return options;
 }
 
+// Qt's usage line names the program as it was started, with its folder; the
+// help speaks of it by its name alone, as the examples do.
+QString WithProgramName(QString AHelp) {
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype lineEnd = AHelp.indexOf(QLatin1Char('\n'));
+    if (started.isEmpty() || lineEnd < 0)
+        return AHelp;
+    QString usage = AHelp.left(lineEnd);
+    usage.replace(started, QFileInfo(started).fileName());
+    return usage + AHelp.mid(lineEnd);
+}
+
 TCliParseResult Refuse(const QString& AMessage) {
     TCliParseResult result;
     result.Action = TCliAction::caRefuse;
@@ -166,15 +183,17 @@ TCliParseResult ParseCliArguments(const QStringList& AArguments, const TCliDefau
         result.Action = TCliAction::caVersion;
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return Refuse(QStringLiteral("Unerwartetes Argument '%1'")
-                          .arg(parser.positionalArguments().constFirst()));
     result.Options = DefaultOptions(ADefaults);
     result.Options.DaylightSaving = parser.isSet(QStringLiteral("dst"));
     QString message;
     if (!ReadPlace(parser, result.Options, message) ||
         !ReadMoment(parser, result.Options, message) || !ReadRange(parser, result.Options, message))
         return Refuse(message);
+    // Values first: an option whose value was forgotten takes the next option
+    // as its value, and that is the clearer message.
+    if (!parser.positionalArguments().isEmpty())
+        return Refuse(QStringLiteral("Unerwartetes Argument '%1'")
+                          .arg(parser.positionalArguments().constFirst()));
     result.Action = TCliAction::caRun;
     return result;
 }
@@ -183,5 +202,5 @@ QString CliHelpText() {
     InstallCliTranslator();
     QCommandLineParser parser;
     SetUpParser(parser);
-    return parser.helpText() + QString::fromUtf8(ExamplesText);
+    return WithProgramName(parser.helpText()) + QString::fromUtf8(ExamplesText);
 }

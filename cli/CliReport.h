@@ -1,14 +1,13 @@
 #pragma once
 // One output format of lumivo-cli. The date loop hands each calculated date to
 // the report as soon as it is computed, so output streams.
+#include "cli/CliOptions.h"
 #include "engine/Lumivo.h"
 
 #include <QDate>
 #include <QTextStream>
 #include <QTime>
 #include <memory>
-
-#include "cli/CliOptions.h"
 
 // One calculated date.
 struct TCliDay {

@@ -2,7 +2,39 @@
 
 #include "cli/CsvWriter.h"
 #include "cli/RecordFields.h"
-#include "cli/RecordText.h"
+#include "cli/ShortestNumber.h"
+#include "format/DisplayTable.h"
+
+#include <cmath>
+
+namespace {
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+const QString TimeFormat = QStringLiteral("HH:mm");
+
+// Numbers with "." and the shortest round-trip digits, event times as
+// "hh:mm:ss" zone time, signs and phases as their German names; empty where a
+// value is missing.
+QString CsvFieldText(const TRecordField& AField, const TLumivoData& AData) {
+    const double value = AField.Get(AData);
+    switch (AField.Kind) {
+    case TRecordFieldKind::rkEventTime:
+        return std::isfinite(value) ? QString::fromStdString(HoursToTimeStr(false, value))
+                                    : QString();
+    case TRecordFieldKind::rkStarSign:
+        return StarSignName(static_cast<TStarSign>(static_cast<int>(value)));
+    case TRecordFieldKind::rkLunarPhase:
+        return LunarPhaseName(static_cast<TLunarPhase>(static_cast<int>(value)));
+    case TRecordFieldKind::rkNumber:
+    case TRecordFieldKind::rkDateTime:
+    case TRecordFieldKind::rkInteger:
+    case TRecordFieldKind::rkHours:
+        break;
+    }
+    return ShortestNumberText(value);
+}
+
+} // namespace
 
 TCsvReport::TCsvReport(QTextStream& AOut) : FOut(AOut) {}
 
@@ -14,8 +46,7 @@ void TCsvReport::Begin() {
 }
 
 void TCsvReport::WriteDay(const TCliDay& ADay) {
-    QStringList cells{ADay.Date.toString(QStringLiteral("yyyy-MM-dd")),
-                      ADay.Time.toString(QStringLiteral("HH:mm"))};
+    QStringList cells{ADay.Date.toString(DateFormat), ADay.Time.toString(TimeFormat)};
     for (const TRecordField& field : RecordFields())
         cells.append(CsvFieldText(field, ADay.Data));
     FOut << CsvRecord(cells);

@@ -2,34 +2,46 @@
 
 #include "cli/JsonWriter.h"
 #include "cli/RecordFields.h"
-#include "cli/RecordText.h"
 #include "format/DisplayTable.h"
 
 namespace {
 
-QString RecordObject(const TLumivoData& AData) {
-    TJsonObject record;
+QStringList RecordKeys() {
+    QStringList keys;
     for (const TRecordField& field : RecordFields())
-        record.Add(QString::fromLatin1(field.Name), JsonFieldValue(field, AData));
-    return record.Text();
+        keys.append(QString::fromLatin1(field.Name));
+    return keys;
 }
 
-QString DisplayObject(const TLumivoData& AData) {
-    TJsonObject display;
+QStringList DisplayKeys() {
+    QStringList keys;
     for (const TDisplayField& field : DisplayFields())
-        display.AddString(QString::fromLatin1(field.FieldName), DisplayText(field, AData));
-    return display.Text();
+        keys.append(QString::fromLatin1(field.FieldName));
+    return keys;
 }
 
 } // namespace
 
-TJsonReport::TJsonReport(QTextStream& AOut) : FOut(AOut) {}
+TJsonReport::TJsonReport(QTextStream& AOut)
+    : FOut(AOut), FRecordKeys(RecordKeys()), FDisplayKeys(DisplayKeys()) {}
 
 void TJsonReport::WriteDay(const TCliDay& ADay) {
-    TJsonObject line;
-    line.AddString(QStringLiteral("Date"), ADay.Date.toString(QStringLiteral("yyyy-MM-dd")));
-    line.AddString(QStringLiteral("Time"), ADay.Time.toString(QStringLiteral("HH:mm")));
-    line.Add(QStringLiteral("record"), RecordObject(ADay.Data));
-    line.Add(QStringLiteral("display"), DisplayObject(ADay.Data));
-    FOut << line.Text() << '\n';
+    FLine.truncate(0);
+    TJsonObject line(FLine);
+    line.AddString(u"Date", ADay.Date.toString(QStringLiteral("yyyy-MM-dd")));
+    line.AddString(u"Time", ADay.Time.toString(QStringLiteral("HH:mm")));
+    // Every value is a number here, signs and the phase as their index; a
+    // missing event is null.
+    TJsonObject record = line.AddObject(u"record");
+    const auto fields = RecordFields();
+    for (qsizetype i = 0; i < FRecordKeys.size(); ++i)
+        record.AddNumber(FRecordKeys[i], fields[static_cast<size_t>(i)].Get(ADay.Data));
+    record.Close();
+    TJsonObject display = line.AddObject(u"display");
+    const auto shown = DisplayFields();
+    for (qsizetype i = 0; i < FDisplayKeys.size(); ++i)
+        display.AddString(FDisplayKeys[i], DisplayText(shown[static_cast<size_t>(i)], ADay.Data));
+    display.Close();
+    line.Close();
+    FOut << FLine << '\n';
 }

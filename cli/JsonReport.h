@@ -4,6 +4,8 @@
 // shows, exactly as the window shows it under the current locale).
 #include "cli/CliReport.h"
 
+#include <QStringList>
+
 class TJsonReport : public TCliReport {
 public:
     explicit TJsonReport(QTextStream& AOut);
@@ -11,4 +13,7 @@ public:
 
 private:
     QTextStream& FOut;
+    QString FLine; // reused from date to date
+    const QStringList FRecordKeys;
+    const QStringList FDisplayKeys;
 };

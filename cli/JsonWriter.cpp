@@ -2,57 +2,85 @@
 
 #include "cli/ShortestNumber.h"
 
-QString JsonString(const QString& AText) {
-    QString out;
-    out.reserve(AText.size() + 2);
-    out += QLatin1Char('"');
-    for (const QChar c : AText) {
-        switch (c.unicode()) {
-        case u'"':
-            out += QLatin1String("\\\"");
-            break;
-        case u'\\':
-            out += QLatin1String("\\\\");
-            break;
-        case u'\n':
-            out += QLatin1String("\\n");
-            break;
-        case u'\r':
-            out += QLatin1String("\\r");
-            break;
-        case u'\t':
-            out += QLatin1String("\\t");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+#include <algorithm>
+
+namespace {
+
+bool NeedsEscape(QChar AChar) {
+    return AChar.unicode() < 0x20 || AChar == u'"' || AChar == u'\\';
+}
+
+void AppendEscaped(QString& AOut, QChar AChar) {
+    switch (AChar.unicode()) {
+    case u'"':
+        AOut += QLatin1String("\\\"");
+        return;
+    case u'\\':
+        AOut += QLatin1String("\\\\");
+        return;
+    case u'\n':
+        AOut += QLatin1String("\\n");
+        return;
+    case u'\r':
+        AOut += QLatin1String("\\r");
+        return;
+    case u'\t':
+        AOut += QLatin1String("\\t");
+        return;
+    default:
+        AOut += QStringLiteral("\\u%1").arg(AChar.unicode(), 4, 16, QLatin1Char('0'));
+    }
+}
+
+} // namespace
+
+void AppendJsonString(QString& AOut, QStringView AText) {
+    AOut += QLatin1Char('"');
+    if (std::none_of(AText.begin(), AText.end(), NeedsEscape)) {
+        AOut += AText;
+    } else {
+        for (const QChar c : AText) {
+            if (NeedsEscape(c))
+                AppendEscaped(AOut, c);
             else
-                out += c;
+                AOut += c;
         }
     }
-    out += QLatin1Char('"');
-    return out;
+    AOut += QLatin1Char('"');
 }
 
-QString JsonNumber(double AValue) {
-    const QString text = ShortestNumberText(AValue);
-    return text.isEmpty() ? QStringLiteral("null") : text;
+void AppendJsonNumber(QString& AOut, double AValue) {
+    if (!AppendShortestNumber(AOut, AValue))
+        AOut += QLatin1String("null");
 }
 
-void TJsonObject::Add(const QString& AKey, const QString& ARawValue) {
-    if (!FMembers.isEmpty())
-        FMembers += QLatin1Char(',');
-    FMembers += JsonString(AKey) + QLatin1Char(':') + ARawValue;
+TJsonObject::TJsonObject(QString& AOut) : FOut(AOut) {
+    FOut += QLatin1Char('{');
 }
 
-void TJsonObject::AddString(const QString& AKey, const QString& AText) {
-    Add(AKey, JsonString(AText));
+void TJsonObject::AddKey(QStringView AKey) {
+    if (!FEmpty)
+        FOut += QLatin1Char(',');
+    FEmpty = false;
+    AppendJsonString(FOut, AKey);
+    FOut += QLatin1Char(':');
 }
 
-void TJsonObject::AddNumber(const QString& AKey, double AValue) {
-    Add(AKey, JsonNumber(AValue));
+void TJsonObject::AddString(QStringView AKey, QStringView AText) {
+    AddKey(AKey);
+    AppendJsonString(FOut, AText);
 }
 
-QString TJsonObject::Text() const {
-    return QLatin1Char('{') + FMembers + QLatin1Char('}');
+void TJsonObject::AddNumber(QStringView AKey, double AValue) {
+    AddKey(AKey);
+    AppendJsonNumber(FOut, AValue);
+}
+
+TJsonObject TJsonObject::AddObject(QStringView AKey) {
+    AddKey(AKey);
+    return TJsonObject(FOut);
+}
+
+void TJsonObject::Close() {
+    FOut += QLatin1Char('}');
 }

@@ -1,21 +1,29 @@
 #pragma once
-// Small JSON pieces for JSON Lines output, written in a fixed key order.
+// Small JSON pieces for JSON Lines output, written in a fixed member order
+// straight into one text, so a line costs no more than its characters.
 #include <QString>
+#include <QStringView>
 
-// A JSON string literal with quotes; control characters escaped.
-QString JsonString(const QString& AText);
+// Appends AText as a JSON string literal with quotes; control characters escaped.
+void AppendJsonString(QString& AOut, QStringView AText);
 
-// A JSON number with the shortest round-trip digits, or null when not finite.
-QString JsonNumber(double AValue);
+// Appends a JSON number with the shortest round-trip digits, or null when not finite.
+void AppendJsonNumber(QString& AOut, double AValue);
 
-// Builds one JSON object, members in the order they are added.
+// Writes one JSON object into a text: "{" at construction, members in the
+// order they are added, "}" at Close().
 class TJsonObject {
 public:
-    void Add(const QString& AKey, const QString& ARawValue); // ARawValue is JSON already
-    void AddString(const QString& AKey, const QString& AText);
-    void AddNumber(const QString& AKey, double AValue);
-    QString Text() const; // "{...}"
+    explicit TJsonObject(QString& AOut);
+    void AddString(QStringView AKey, QStringView AText);
+    void AddNumber(QStringView AKey, double AValue);
+    // Starts a nested object as the value of AKey; close it before adding more here.
+    TJsonObject AddObject(QStringView AKey);
+    void Close();
 
 private:
-    QString FMembers;
+    void AddKey(QStringView AKey);
+
+    QString& FOut;
+    bool FEmpty = true;
 };

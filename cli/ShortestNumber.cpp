@@ -3,12 +3,19 @@
 #include <charconv>
 #include <cmath>
 
-QString ShortestNumberText(double AValue) {
+bool AppendShortestNumber(QString& AOut, double AValue) {
     if (!std::isfinite(AValue))
-        return {};
-    // The shortest form of std::to_chars is exact by definition: strtod of it
+        return false;
+    // The shortest form of std::to_chars is exact by definition: reading it
     // gives AValue back, and it never depends on the C locale.
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, AValue);
-    return QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    AOut.append(QLatin1String(buffer, static_cast<qsizetype>(result.ptr - buffer)));
+    return true;
+}
+
+QString ShortestNumberText(double AValue) {
+    QString text;
+    AppendShortestNumber(text, AValue);
+    return text;
 }

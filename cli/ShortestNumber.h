@@ -6,3 +6,6 @@
 // Shortest round-trip text of a finite AValue ("2460482.91667", "-2.01", "1e+21");
 // an empty text for NaN and infinities, which have no number form.
 QString ShortestNumberText(double AValue);
+
+// Appends that text to AOut; false (and nothing appended) when AValue is not finite.
+bool AppendShortestNumber(QString& AOut, double AValue);

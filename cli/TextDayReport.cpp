@@ -26,7 +26,10 @@ QString DeltaTText(double ASeconds) {
     return NumFloatToStr(ASeconds, TNumFloatFormat::ffFixed, 10, 2);
 }
 
+// Signed as in the window's zone list: "+1", "-5", and "±0" for universal time.
 QString ZoneText(int AZone) {
+    if (AZone == 0)
+        return QString::fromUtf8("±0");
     return AZone > 0 ? QStringLiteral("+%1").arg(AZone) : QString::number(AZone);
 }
 
@@ -55,20 +58,27 @@ void TTextDayReport::WriteInputs(const TCliDay& ADay) {
 void TTextDayReport::WriteResults(const TLumivoData& AData) {
     // A heading is written where the band, the group box or the twilight page
     // changes, so every caption reads in the context the window gives it.
-    const TDisplayField* previous = nullptr;
+    QString band;
+    QString group;
+    QString page;
     for (const TDisplayField& field : DisplayFields()) {
-        const bool newBand = !previous || previous->Band != field.Band;
-        const bool newGroup = newBand || qstrcmp(previous->Group, field.Group) != 0;
-        const bool newPage = newGroup || qstrcmp(previous->Page, field.Page) != 0;
+        const QString fieldBand = DisplayBandName(field.Band);
+        // The common band's only group box carries the band's own caption.
+        const QString fieldGroup = Utf8(field.Group) == fieldBand ? QString() : Utf8(field.Group);
+        const QString fieldPage = Utf8(field.Page);
+        const bool newBand = fieldBand != band;
+        const bool newGroup = newBand || fieldGroup != group;
         if (newBand)
-            WriteLine(0, DisplayBandName(field.Band));
-        if (newGroup && *field.Group)
-            WriteLine(1, Utf8(field.Group));
-        if (newPage && *field.Page)
-            WriteLine(2, Utf8(field.Page));
-        const int depth = 1 + (*field.Group ? 1 : 0) + (*field.Page ? 1 : 0);
+            WriteLine(0, fieldBand);
+        if (newGroup && !fieldGroup.isEmpty())
+            WriteLine(1, fieldGroup);
+        if ((newGroup || fieldPage != page) && !fieldPage.isEmpty())
+            WriteLine(2, fieldPage);
+        band = fieldBand;
+        group = fieldGroup;
+        page = fieldPage;
+        const int depth = 1 + (group.isEmpty() ? 0 : 1) + (page.isEmpty() ? 0 : 1);
         WriteValue(depth, Utf8(field.Caption), DisplayText(field, AData), Utf8(field.Unit));
-        previous = &field;
     }
 }
 

@@ -9,5 +9,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return RunLumivoCli(QCoreApplication::arguments(), CurrentCliDefaults(), out, err);
+    const int status = RunLumivoCli(QCoreApplication::arguments(), CurrentCliDefaults(), out, err);
+    out.flush();
+    const bool writeFailed =
+        out.status() != QTextStream::Ok || std::fflush(stdout) != 0 || std::ferror(stdout) != 0;
+    return CheckCliOutput(status, writeFailed, err);
 }

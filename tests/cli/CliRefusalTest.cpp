@@ -19,6 +19,7 @@ TEST(CliRefusal, BadInputGivesStatusTwoItsMessageAndNoOutput) {
         {{"--lat", "52,5", "--lon", "13"}, "--lat: '52,5' ist keine gültige Breite"},
         {{"--lat", "abc", "--lon", "13"}, "--lat: 'abc' ist keine gültige Breite"},
         {{"--lat=", "--lon", "13"}, "--lat: '' ist keine gültige Breite"},
+        {{"--lat", "--lon", "13"}, "--lat: '--lon' ist keine gültige Breite"},
         {{"--lat", "52", "--lon", "181"}, "--lon: '181' ist keine gültige Länge (−180…180)"},
         {{"--lat", "52", "--lon", "12:75"}, "--lon: '12:75' ist keine gültige Länge"},
         {place + QStringList{"--zone", "13"}, "--zone: '13' ist keine gültige Zeitzone"},
@@ -41,7 +42,7 @@ TEST(CliRefusal, BadInputGivesStatusTwoItsMessageAndNoOutput) {
         {place + QStringList{"--deltat", "1,2,3"}, "--deltat: '1,2,3' ist kein gültiges Delta T"},
         {place + QStringList{"--foo"}, "Unbekannte Option 'foo'."},
         {place + QStringList{"--zone"}, "Nach '--zone' fehlt der Wert."},
-        {place + QStringList{"--dst=1"}, "Wert unerwartet nach 'dst'."},
+        {place + QStringList{"--dst=1"}, "Wert unerwartet nach '--dst'."},
         {place + QStringList{"extra"}, "Unerwartetes Argument 'extra'"},
     };
     for (const Case& c : cases) {
@@ -68,6 +69,16 @@ TEST(CliRefusal, HelpAndVersionSucceed) {
     EXPECT_TRUE(QString::fromUtf8(version.Out)
                     .startsWith(QStringLiteral("Berechnungen um Lumivo - Version 1.0 v. ")))
         << version.Out.toStdString();
+}
+
+TEST(CliRefusal, OutputThatCannotBeWrittenIsAFailure) {
+    const TCliRun run =
+        RunCliProcess({"--lat", "52.52", "--lon", "13.405", "--days", "366", "--format", "csv"},
+                      "C.UTF-8", "/dev/full");
+    EXPECT_EQ(1, run.ExitCode);
+    EXPECT_TRUE(QString::fromUtf8(run.Err).contains(
+        QString::fromUtf8("Die Ausgabe konnte nicht vollständig geschrieben werden.")))
+        << run.Err.toStdString();
 }
 
 } // namespace

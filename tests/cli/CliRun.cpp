@@ -4,11 +4,14 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
-TCliRun RunCliProcess(const QStringList& AArguments, const QString& ALocale) {
+TCliRun RunCliProcess(const QStringList& AArguments, const QString& ALocale,
+                      const QString& AOutputFile) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), ALocale);
     process.setProcessEnvironment(environment);
+    if (!AOutputFile.isEmpty())
+        process.setStandardOutputFile(AOutputFile);
     process.start(QStringLiteral(LUMIVO_CLI_PATH), AArguments);
     TCliRun run;
     if (!process.waitForFinished(60000)) {

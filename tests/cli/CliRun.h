@@ -11,7 +11,9 @@ struct TCliRun {
 };
 
 // LC_ALL is set to ALocale for the child; QLocale::system() follows it.
-TCliRun RunCliProcess(const QStringList& AArguments, const QString& ALocale = "C.UTF-8");
+// AOutputFile, when given, receives standard output instead of the pipe.
+TCliRun RunCliProcess(const QStringList& AArguments, const QString& ALocale = "C.UTF-8",
+                      const QString& AOutputFile = QString());
 
 // The lines of AText without their line ends ("\n" or "\r\n"), the empty last one dropped.
 QStringList OutputLines(const QByteArray& AText);

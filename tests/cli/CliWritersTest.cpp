@@ -36,18 +36,26 @@ TEST(CliWriters, CsvQuotesOnlyWhatNeedsIt) {
 
 TEST(CliWriters, JsonStringsAndObjectsParseBack) {
     const QString awkward = QString::fromUtf8("Zunehmende \"Sichel\" \\ \n\t\x01 ° ±");
-    TJsonObject object;
-    object.AddString(QStringLiteral("text"), awkward);
-    object.AddNumber(QStringLiteral("number"), -2.01);
-    object.AddNumber(QStringLiteral("missing"), std::numeric_limits<double>::quiet_NaN());
+    QString text;
+    TJsonObject object(text);
+    object.AddString(u"text", awkward);
+    object.AddNumber(u"number", -2.01);
+    object.AddNumber(u"missing", std::numeric_limits<double>::quiet_NaN());
+    TJsonObject inner = object.AddObject(u"inner");
+    inner.AddNumber(u"infinite", std::numeric_limits<double>::infinity());
+    inner.Close();
+    object.AddString(u"after", u"x");
+    object.Close();
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(object.Text().toUtf8(), &error);
-    ASSERT_EQ(QJsonParseError::NoError, error.error) << object.Text().toStdString();
-    EXPECT_EQ(awkward, doc.object().value("text").toString());
-    EXPECT_EQ(-2.01, doc.object().value("number").toDouble());
-    EXPECT_TRUE(doc.object().value("missing").isNull());
+    const QJsonObject doc = QJsonDocument::fromJson(text.toUtf8(), &error).object();
+    ASSERT_EQ(QJsonParseError::NoError, error.error) << text.toStdString();
+    EXPECT_EQ(awkward, doc.value("text").toString());
+    EXPECT_EQ(-2.01, doc.value("number").toDouble());
+    EXPECT_TRUE(doc.value("missing").isNull());
+    EXPECT_TRUE(doc.value("inner").toObject().value("infinite").isNull());
+    EXPECT_EQ("x", doc.value("after").toString());
     // Members keep the order they were added in.
-    EXPECT_TRUE(object.Text().startsWith(QStringLiteral("{\"text\":")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("{\"text\":")));
 }
 
 TEST(CliWriters, ShortestNumbersReadBackToTheSameDouble) {
@@ -67,7 +75,6 @@ TEST(CliWriters, ShortestNumbersReadBackToTheSameDouble) {
     }
     EXPECT_TRUE(ShortestNumberText(std::numeric_limits<double>::quiet_NaN()).isEmpty());
     EXPECT_TRUE(ShortestNumberText(std::numeric_limits<double>::infinity()).isEmpty());
-    EXPECT_EQ(QStringLiteral("null"), JsonNumber(std::numeric_limits<double>::infinity()));
 
     std::mt19937_64 random(42);
     std::uniform_real_distribution<double> mantissa(-1, 1);
