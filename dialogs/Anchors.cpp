@@ -34,8 +34,8 @@ void Follow(int& AStart, int& AExtent, bool ANear, bool AFar, int ADelta) {
 class TAnchorKeeper : public QObject {
 public:
     TAnchorKeeper(QWidget* AControl, const TEdges& AEdges)
-        : QObject(AControl), FControl(AControl), FEdges(AEdges),
-          FDesigned(AControl->geometry()), FParentSize(AControl->parentWidget()->size()) {
+        : QObject(AControl), FControl(AControl), FEdges(AEdges), FDesigned(AControl->geometry()),
+          FParentSize(AControl->parentWidget()->size()) {
         AControl->parentWidget()->installEventFilter(this);
     }
 

@@ -21,7 +21,10 @@ protected:
         initStyleOption(&option);
         option.rect = ARect;
         option.section = ALogicalIndex;
+        // The style leaves the painter unable to write more text after a header.
+        APainter->save();
         style()->drawControl(QStyle::CE_Header, &option, APainter, this);
+        APainter->restore();
         APainter->setPen(palette().color(QPalette::ButtonText));
         const int cell = ALogicalIndex + 1;
         if (orientation() == Qt::Horizontal)
@@ -50,8 +53,8 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &option, APainter, widget);
         APainter->save();
         const bool selected = option.state & QStyle::State_Selected;
-        APainter->setPen(option.palette.color(selected ? QPalette::HighlightedText
-                                                       : QPalette::Text));
+        APainter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         FGrid->DrawCell(APainter, AIndex.column() + 1, AIndex.row() + 1, option.rect);
         APainter->restore();
     }
@@ -70,7 +73,8 @@ void SetUpHeader(QHeaderView* AHeader, int ASectionSize) {
 
 } // namespace
 
-TCharGrid::TCharGrid(QWidget* AParent) : QTableWidget(RowCount - FixedRows, ColCount - FixedCols, AParent) {
+TCharGrid::TCharGrid(QWidget* AParent)
+    : QTableWidget(RowCount - FixedRows, ColCount - FixedCols, AParent) {
     setHorizontalHeader(new THeaderCells(Qt::Horizontal, this));
     setVerticalHeader(new THeaderCells(Qt::Vertical, this));
     SetUpHeader(horizontalHeader(), DefaultColWidth);
@@ -88,8 +92,12 @@ TCharGrid::TCharGrid(QWidget* AParent) : QTableWidget(RowCount - FixedRows, ColC
     MoveCurrent(FixedCols, FixedRows);
 }
 
-int TCharGrid::Col() const { return currentColumn() + FixedCols; }
-int TCharGrid::Row() const { return currentRow() + FixedRows; }
+int TCharGrid::Col() const {
+    return currentColumn() + FixedCols;
+}
+int TCharGrid::Row() const {
+    return currentRow() + FixedRows;
+}
 
 void TCharGrid::CheckIndex(int AIndex, int ACount, int AFixed) {
     if (AIndex < AFixed || AIndex >= ACount)

@@ -124,7 +124,9 @@ void TCharTableDialog::leValueChange(const QString& AText) {
     ui->CharGrid->SetCol(static_cast<int>(*value % CodesPerRow) + 1);
 }
 
-void TCharTableDialog::CharGridDblClick() { accept(); }
+void TCharTableDialog::CharGridDblClick() {
+    accept();
+}
 
 QChar ShowCharTable(const QPoint& APos, const QString& AFontName) {
     const auto dialog = std::make_unique<TCharTableDialog>();

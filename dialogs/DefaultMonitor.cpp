@@ -72,7 +72,9 @@ void CenterWhenShown(QWidget* AForm, TDefaultMonitor AMonitor) {
         CenterOnMonitor(AForm, AMonitor);
 }
 
-void KeepDesignedPosition(QWidget* AForm) { delete CentringOf(AForm); }
+void KeepDesignedPosition(QWidget* AForm) {
+    delete CentringOf(AForm);
+}
 
 void CenterOnMonitor(QWidget* AForm, TDefaultMonitor AMonitor) {
     const QScreen* screen = ScreenOfMonitor(AMonitor);

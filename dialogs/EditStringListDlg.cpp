@@ -18,17 +18,8 @@ constexpr int DesignedItemHeight = 13;
 
 } // namespace
 
-// The entries as the dialog edits them, beside the list box showing their
-// texts. The copy shares the caller's objects, so an entry deleted here keeps
-// its object alive in the caller's list until the caller's list takes the
-// edited entries on OK.
-struct TEditStringListDialog::TState {
-    TStringObjList Entries;
-};
-
 TEditStringListDialog::TEditStringListDialog(QWidget* AParent)
-    : QDialog(AParent), ui(std::make_unique<Ui::EditStringListDialog>()),
-      FState(std::make_unique<TState>()) {
+    : QDialog(AParent), ui(std::make_unique<Ui::EditStringListDialog>()) {
     ui->setupUi(this);
     ApplyDesignedAnchors(this);
     ui->btnAdd->setIcon(ButtonGlyphIcon(TButtonGlyph::bgAdd));
@@ -51,7 +42,9 @@ TEditStringListDialog::TEditStringListDialog(QWidget* AParent)
 
 TEditStringListDialog::~TEditStringListDialog() = default;
 
-void TEditStringListDialog::FormCreate() { TranslateForm(this, DialogsTextDomain); }
+void TEditStringListDialog::FormCreate() {
+    TranslateForm(this, DialogsTextDomain);
+}
 
 namespace {
 
@@ -99,12 +92,12 @@ bool TEditStringListDialog::Execute(const QPoint& APos, const QString& Titel, co
     ui->btnEdit->setVisible(Options.Contains(TEditOption::eoEdit));
     ui->btnDelete->setVisible(Options.Contains(TEditOption::eoDelete));
     ui->gbxMove->setVisible(Options.Contains(TEditOption::eoOrder));
-    FState->Entries = SList;
-    for (int i = 0; i < FState->Entries.Count(); ++i)
-        AppendItem(ui->lbxStringList, FState->Entries.Strings(i));
+    FEntries = SList;
+    for (int i = 0; i < FEntries.Count(); ++i)
+        AppendItem(ui->lbxStringList, FEntries.Strings(i));
     QString designated;
-    if (AIndex >= 0 && AIndex < FState->Entries.Count()) {
-        designated = FState->Entries.Strings(AIndex);
+    if (AIndex >= 0 && AIndex < FEntries.Count()) {
+        designated = FEntries.Strings(AIndex);
         SelectIndex(ui->lbxStringList, AIndex);
     } else {
         SelectIndex(ui->lbxStringList, -1);
@@ -113,7 +106,7 @@ bool TEditStringListDialog::Execute(const QPoint& APos, const QString& Titel, co
     if (exec() != QDialog::Accepted)
         return false;
     // Objects no entry holds any more (those of deleted entries) are freed here.
-    SList = FState->Entries;
+    SList = FEntries;
     if (!designated.isEmpty()) {
         const int found = SList.IndexOf(designated);
         AIndex = found >= 0 ? found : 0;
@@ -133,7 +126,7 @@ void TEditStringListDialog::btnAddClick() {
                    TranslateText(DialogsTextDomain, QStringLiteral("Eintrag hinzufügen")),
                    ui->lbDesc->text(), false, QString(), nullptr, false, text))
         return;
-    FState->Entries.AddObject(text, nullptr);
+    FEntries.AddObject(text, nullptr);
     AppendItem(ui->lbxStringList, text);
 }
 
@@ -141,12 +134,12 @@ void TEditStringListDialog::btnEditClick() {
     const int i = SelectedIndex(ui->lbxStringList);
     if (i < 0)
         return;
-    QString text = FState->Entries.Strings(i);
+    QString text = FEntries.Strings(i);
     if (!InputText(BottomRightPos(ui->btnEdit),
                    TranslateText(DialogsTextDomain, QStringLiteral("Eintrag bearbeiten")),
                    ui->lbDesc->text(), false, QString(), nullptr, false, text))
         return;
-    FState->Entries.Put(i, text);
+    FEntries.Put(i, text);
     ui->lbxStringList->item(i)->setText(text);
 }
 
@@ -154,25 +147,25 @@ void TEditStringListDialog::btnDeleteClick() {
     const int i = SelectedIndex(ui->lbxStringList);
     if (i < 0)
         return;
-    FState->Entries.Delete(i);
+    FEntries.Delete(i);
     delete ui->lbxStringList->takeItem(i);
-    SelectIndex(ui->lbxStringList, std::min(i, FState->Entries.Count() - 1));
+    SelectIndex(ui->lbxStringList, std::min(i, FEntries.Count() - 1));
 }
 
 void TEditStringListDialog::UpBtnClick() {
     const int i = SelectedIndex(ui->lbxStringList);
-    if (FState->Entries.Count() == 0 || i <= 0)
+    if (FEntries.Count() == 0 || i <= 0)
         return;
-    FState->Entries.Exchange(i, i - 1);
+    FEntries.Exchange(i, i - 1);
     ExchangeItemTexts(ui->lbxStringList, i, i - 1);
     SelectIndex(ui->lbxStringList, i - 1);
 }
 
 void TEditStringListDialog::DownBtnClick() {
     const int i = SelectedIndex(ui->lbxStringList);
-    if (FState->Entries.Count() == 0 || i < 0 || i >= FState->Entries.Count() - 1)
+    if (FEntries.Count() == 0 || i < 0 || i >= FEntries.Count() - 1)
         return;
-    FState->Entries.Exchange(i, i + 1);
+    FEntries.Exchange(i, i + 1);
     ExchangeItemTexts(ui->lbxStringList, i, i + 1);
     SelectIndex(ui->lbxStringList, i + 1);
 }

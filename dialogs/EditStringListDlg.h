@@ -44,9 +44,12 @@ private:
     void UpBtnClick();
     void DownBtnClick();
 
-    struct TState;
     std::unique_ptr<Ui::EditStringListDialog> ui;
-    std::unique_ptr<TState> FState;
+    // The entries as the dialog edits them, beside the list box showing their
+    // texts. The copy shares the caller's objects, so an entry deleted here
+    // keeps its object alive in the caller's list until that list takes the
+    // edited entries on OK.
+    TStringObjList FEntries;
 };
 
 // Execute on a new dialog that lives for this call only.

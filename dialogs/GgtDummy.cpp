@@ -2,4 +2,6 @@
 
 void TranslateForm(QWidget* /*AForm*/, const QString& /*ADomain*/) {}
 
-QString TranslateText(const QString& /*ADomain*/, const QString& AText) { return AText; }
+QString TranslateText(const QString& /*ADomain*/, const QString& AText) {
+    return AText;
+}

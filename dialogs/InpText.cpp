@@ -1,5 +1,7 @@
 #include "dialogs/InpText.h"
 
+#include "dialogs/SimpleComboBox.h"
+
 #include "dialogs/Anchors.h"
 #include "dialogs/ButtonGlyphs.h"
 #include "dialogs/CharTableDlg.h"
@@ -16,17 +18,8 @@
 
 namespace {
 
-// A plain input line: the field without its drop-down button.
-const QString SimpleFieldStyle = QStringLiteral(
-    "QComboBox::drop-down { width: 0px; border: none; } QComboBox::down-arrow { image: none; }");
-
-bool IsReturn(int AKey) { return AKey == Qt::Key_Return || AKey == Qt::Key_Enter; }
-
-// The keys with which a combo box drops its list down.
-bool IsDropDownKey(const QKeyEvent* AEvent) {
-    const bool alt = AEvent->modifiers() & Qt::AltModifier;
-    return AEvent->key() == Qt::Key_F4 ||
-           (alt && (AEvent->key() == Qt::Key_Down || AEvent->key() == Qt::Key_Up));
+bool IsReturn(int AKey) {
+    return AKey == Qt::Key_Return || AKey == Qt::Key_Enter;
 }
 
 void SortIgnoringCase(QStringList& ATexts) {
@@ -51,18 +44,19 @@ TInputTextDialog::TInputTextDialog(QWidget* AParent)
     ui->TextFeld->lineEdit()->installEventFilter(this);
     ConnectGuarded(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     ConnectGuarded(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    ConnectGuarded(ui->CharTabBtn, &QPushButton::clicked, this,
-                   &TInputTextDialog::CharTabBtnClick);
+    ConnectGuarded(ui->CharTabBtn, &QPushButton::clicked, this, &TInputTextDialog::CharTabBtnClick);
     FormCreate();
 }
 
-TInputTextDialog::~TInputTextDialog() { FormDestroy(); }
+TInputTextDialog::~TInputTextDialog() {
+    FormDestroy();
+}
 
 void TInputTextDialog::FormCreate() {
     TranslateForm(this, DialogsTextDomain);
     FIniName.clear();
     FIniSection.clear();
-    ui->TextFeld->setStyleSheet(SimpleFieldStyle);
+    ui->TextFeld->SetComboStyle(TComboBoxStyle::csSimple);
 }
 
 void TInputTextDialog::FormDestroy() {
@@ -84,8 +78,8 @@ void TInputTextDialog::LoadFromIni(const QString& AIniName, const QString& AIniS
 }
 
 void TInputTextDialog::UpdateFieldStyle() {
-    const bool dropDown = ui->TextFeld->count() > 0;
-    ui->TextFeld->setStyleSheet(dropDown ? QString() : SimpleFieldStyle);
+    ui->TextFeld->SetComboStyle(ui->TextFeld->count() > 0 ? TComboBoxStyle::csDropDown
+                                                          : TComboBoxStyle::csSimple);
     if (!ui->TextFeld->completer())
         ui->TextFeld->setCompleter(new QCompleter(ui->TextFeld->model(), ui->TextFeld));
     ui->TextFeld->completer()->setCompletionMode(QCompleter::InlineCompletion);
@@ -93,6 +87,9 @@ void TInputTextDialog::UpdateFieldStyle() {
 }
 
 void TInputTextDialog::FitWidthToText(const QString& AText) {
+    // Measured with the font the field is shown in, which polishing settles.
+    ensurePolished();
+    ui->TextFeld->ensurePolished();
     const int textWidth = ui->TextFeld->fontMetrics().horizontalAdvance(AText) + TextWidthMargin;
     setFixedSize(std::max(DesignedClientWidth, textWidth), height());
 }
@@ -124,10 +121,7 @@ bool TInputTextDialog::Execute(const QPoint& APos, const QString& Titel, const Q
 
 bool TInputTextDialog::eventFilter(QObject* AWatched, QEvent* AEvent) {
     if (AEvent->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(AEvent);
-        if (IsDropDownKey(key) && ui->TextFeld->count() == 0)
-            return true;
-        return TextFeldKeyPress(key->key());
+        return TextFeldKeyPress(static_cast<QKeyEvent*>(AEvent)->key());
     }
     return QDialog::eventFilter(AWatched, AEvent);
 }

@@ -1,18 +1,18 @@
 #include "dialogs/MessageForm.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 
 namespace {
 
 constexpr TMsgDlgBtn AllButtons[] = {
-    TMsgDlgBtn::mbYes,   TMsgDlgBtn::mbNo,    TMsgDlgBtn::mbOK,       TMsgDlgBtn::mbCancel,
-    TMsgDlgBtn::mbAbort, TMsgDlgBtn::mbRetry, TMsgDlgBtn::mbIgnore,   TMsgDlgBtn::mbAll,
-    TMsgDlgBtn::mbNoToAll, TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbHelp, TMsgDlgBtn::mbClose};
+    TMsgDlgBtn::mbYes,     TMsgDlgBtn::mbNo,       TMsgDlgBtn::mbOK,     TMsgDlgBtn::mbCancel,
+    TMsgDlgBtn::mbAbort,   TMsgDlgBtn::mbRetry,    TMsgDlgBtn::mbIgnore, TMsgDlgBtn::mbAll,
+    TMsgDlgBtn::mbNoToAll, TMsgDlgBtn::mbYesToAll, TMsgDlgBtn::mbHelp,   TMsgDlgBtn::mbClose};
 
 // Qt's standard button for a message button; NoButton for "Alle", which Qt lacks.
 QMessageBox::StandardButton StandardButtonOf(TMsgDlgBtn AButton) {

@@ -41,8 +41,12 @@ private:
 private:
     int FPreviousTraps;
 #else
-    TMaskedFloatExceptions() { std::fegetenv(&FPrevious); }
-    ~TMaskedFloatExceptions() { std::fesetenv(&FPrevious); }
+    TMaskedFloatExceptions() {
+        std::fegetenv(&FPrevious);
+    }
+    ~TMaskedFloatExceptions() {
+        std::fesetenv(&FPrevious);
+    }
 
 private:
     std::fenv_t FPrevious;
@@ -57,7 +61,9 @@ class TScopedErrorMode {
 public:
 #ifdef _WIN32
     explicit TScopedErrorMode(std::uint32_t AMode) : FPrevious(SetErrorMode(AMode)) {}
-    ~TScopedErrorMode() { SetErrorMode(FPrevious); }
+    ~TScopedErrorMode() {
+        SetErrorMode(FPrevious);
+    }
 
 private:
     UINT FPrevious;
@@ -69,9 +75,11 @@ public:
     TScopedErrorMode& operator=(const TScopedErrorMode&) = delete;
 };
 
+#ifdef _WIN32
 bool HasFolder(const QString& AFileName) {
     return AFileName.contains(u'/') || AFileName.contains(u'\\');
 }
+#endif
 
 TModuleHandle LoadModule(const QString& AFileName) {
 #ifdef _WIN32
@@ -80,7 +88,6 @@ TModuleHandle LoadModule(const QString& AFileName) {
     const DWORD flags = HasFolder(AFileName) ? 0 : LOAD_LIBRARY_SEARCH_SYSTEM32;
     return LoadLibraryExW(reinterpret_cast<LPCWSTR>(AFileName.utf16()), nullptr, flags);
 #else
-    (void)HasFolder;
     return dlopen(AFileName.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
 #endif
 }
@@ -105,10 +112,11 @@ TProcAddress ProcAddress(TModuleHandle AModule, const char* AName) {
 
 TOptionalSystemFunctions LookUpOptionalSystemFunctions() {
     TOptionalSystemFunctions f;
-    f.CreateProcessWithLogonW = ProcAddress(LoadedModule("advapi32.dll"), "CreateProcessWithLogonW");
-    f.SetSuspendState =
-        ProcAddress(LoadLibraryWithMode(QStringLiteral("powrprof.dll"), SEM_NOOPENFILEERRORBOX_MODE),
-                    "SetSuspendState");
+    f.CreateProcessWithLogonW =
+        ProcAddress(LoadedModule("advapi32.dll"), "CreateProcessWithLogonW");
+    f.SetSuspendState = ProcAddress(
+        LoadLibraryWithMode(QStringLiteral("powrprof.dll"), SEM_NOOPENFILEERRORBOX_MODE),
+        "SetSuspendState");
     const TModuleHandle kernel = LoadedModule("kernel32.dll");
     f.FindFirstStreamW = ProcAddress(kernel, "FindFirstStreamW");
     f.FindNextStreamW = ProcAddress(kernel, "FindNextStreamW");

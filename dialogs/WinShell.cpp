@@ -30,7 +30,9 @@ QString ShellFolderPath(int ACsidl) {
 
 } // namespace
 
-QString GetShellFolder(int ACsidl) { return ShellFolderPath(ACsidl); }
+QString GetShellFolder(int ACsidl) {
+    return ShellFolderPath(ACsidl);
+}
 
 #else
 

@@ -46,7 +46,9 @@ QRect ScreenWorkAreaAt(const QPoint& APoint) {
 }
 
 // A top-level window's outer size; before it is first shown Qt knows no frame yet.
-QSize OuterSize(const QWidget* AForm) { return AForm->frameGeometry().size(); }
+QSize OuterSize(const QWidget* AForm) {
+    return AForm->frameGeometry().size();
+}
 
 } // namespace
 
@@ -66,7 +68,9 @@ void FitToRect(int& AX, int& AY, int AWidth, int AHeight, const QRect& AWorkArea
         AY = top + WorkAreaMarginTop;
 }
 
-void SetWorkAreaLookup(TWorkAreaLookup ALookup) { WorkAreaLookup() = std::move(ALookup); }
+void SetWorkAreaLookup(TWorkAreaLookup ALookup) {
+    WorkAreaLookup() = std::move(ALookup);
+}
 
 QRect WorkAreaAt(const QPoint& APoint) {
     const TWorkAreaLookup& lookup = WorkAreaLookup();

@@ -1,7 +1,8 @@
-#include "dialogs/CharGrid.h"
 #include "dialogs/CharTableDlg.h"
+#include "dialogs/CharGrid.h"
 #include "dialogs/WinUtils.h"
 
+#include "DialogTestUtil.h"
 #include "ModalHelper.h"
 #include "TextRecorder.h"
 
@@ -21,13 +22,17 @@ protected:
     void TearDown() override { EXPECT_EQ(0, PendingModals()); }
 };
 
-TCharGrid* GridOf(QWidget* AModal) { return AModal->findChild<TCharGrid*>("CharGrid"); }
+TCharGrid* GridOf(QWidget* AModal) {
+    return AModal->findChild<TCharGrid*>("CharGrid");
+}
 
 void TypeCode(QWidget* AModal, const QString& AText) {
     QTest::keyClicks(AModal->findChild<QLineEdit*>("leValue"), AText);
 }
 
-void Choose(QWidget* AModal) { AModal->findChild<QPushButton*>("OKBtn")->click(); }
+void Choose(QWidget* AModal) {
+    AModal->findChild<QPushButton*>("OKBtn")->click();
+}
 
 TEST_F(CharTable, TypedHexCodeMovesTheCurrentCellAndIsReturned) {
     struct Case {
@@ -37,11 +42,17 @@ TEST_F(CharTable, TypedHexCodeMovesTheCurrentCellAndIsReturned) {
         char16_t expected;
     };
     const Case cases[] = {
-        {"41", 2, 5, u'A'},   {"ff", 16, 16, 0xFF}, {"FF", 16, 16, 0xFF},
-        {"0041", 2, 5, u'A'}, {"7e", 15, 8, u'~'},
+        {"41", 2, 5, u'A'},
+        {"ff", 16, 16, 0xFF},
+        {"FF", 16, 16, 0xFF},
+        {"0041", 2, 5, u'A'},
+        {"7e", 15, 8, u'~'},
         // Not hexadecimal: ignored, the cell stays where the digits before put it.
-        {"4g", 5, 1, 0x04},   {"zz", 1, 1, 0},      {"", 1, 1, 0},
-        {"-1", 1, 1, 0},      {" 41", 1, 1, 0},
+        {"4g", 5, 1, 0x04},
+        {"zz", 1, 1, 0},
+        {"", 1, 1, 0},
+        {"-1", 1, 1, 0},
+        {" 41", 1, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -59,7 +70,7 @@ TEST_F(CharTable, TypedHexCodeMovesTheCurrentCellAndIsReturned) {
 }
 
 TEST_F(CharTable, CodeAboveFFIsARangeErrorAndLeavesTheCell) {
-    WhenModal([](QWidget* AModal) {
+    WhenModalLater([](QWidget* AModal) {
         TypeCode(AModal, QStringLiteral("100")); // "10" is cell 10, "100" has no cell
         Choose(AModal);
     });
@@ -75,6 +86,8 @@ TEST_F(CharTable, DoubleClickReturnsTheCellAtOnce) {
         shownAt = AModal->pos();
         TCharGrid* grid = GridOf(AModal);
         const QRect cell = grid->visualRect(grid->model()->index(4, 1)); // code 41
+        // The first click of a double click makes the cell current.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
     });
     EXPECT_EQ(QChar(u'A'), ShowCharTable(QPoint(100, 80), QString()));

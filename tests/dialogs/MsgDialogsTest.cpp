@@ -1,5 +1,5 @@
-#include "dialogs/MessageForm.h"
 #include "dialogs/MsgDialogs.h"
+#include "dialogs/MessageForm.h"
 
 #include "ModalHelper.h"
 
@@ -89,10 +89,10 @@ TEST_F(MsgDialogs, KindGivesCaptionAndIconWhenNoTitleIsGiven) {
 }
 
 TEST_F(MsgDialogs, ButtonsCarryGermanCaptionsAndGiveTheirResults) {
-    const TMsgDlgButtons all{mbYes,   mbNo,      mbOK,       mbCancel, mbAbort, mbRetry,
-                             mbIgnore, mbAll,    mbNoToAll, mbYesToAll, mbHelp, mbClose};
+    const TMsgDlgButtons all{mbYes,    mbNo,  mbOK,      mbCancel,   mbAbort, mbRetry,
+                             mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp,  mbClose};
     struct Case {
-        const char* press; // caption without '&'
+        const char* press;                    // caption without '&'
         QMessageBox::StandardButton standard; // pressed instead where two captions read alike
         TModalResult result;
     };
@@ -147,9 +147,9 @@ TEST_F(MsgDialogs, DefaultButtonIsOkElseYesElseRetry) {
     }
     TSeen seen;
     InspectAndPress(seen, QMessageBox::No);
-    EXPECT_EQ(TModalResult::mrNo, ShowMessageDialog(QString(), QStringLiteral("Frage"),
-                                                    TMsgDlgType::mtConfirmation,
-                                                    {mbYes, mbNo}, mbNo));
+    EXPECT_EQ(TModalResult::mrNo,
+              ShowMessageDialog(QString(), QStringLiteral("Frage"), TMsgDlgType::mtConfirmation,
+                                {mbYes, mbNo}, mbNo));
     EXPECT_EQ(QStringLiteral("&Nein"), seen.defaultButton) << "an explicit default button wins";
 }
 
@@ -204,13 +204,22 @@ TEST_F(MsgDialogs, InfoDialogShortFormIsCentredWithOneOkButton) {
 }
 
 TEST_F(MsgDialogs, BoxAtAPointIsFittedToTheWorkAreaWithItsFinalSize) {
-    const QRect workArea(0, 0, 800, 560);
-    SetWorkAreaLookup([workArea](const QPoint&) { return workArea; });
+    // The primary monitor and one left of it.
+    const QRect primary(0, 0, 800, 560);
+    const QRect left(-1024, 0, 1024, 728);
+    SetWorkAreaLookup([&](const QPoint& APoint) { return APoint.x() < 0 ? left : primary; });
     struct Case {
         const char* name;
         QPoint pos;
+        QRect workArea;
     };
-    const Case cases[] = {{"inside", {30, 40}}, {"past the bottom right corner", {790, 550}}};
+    const Case cases[] = {
+        {"inside", {30, 40}, primary},
+        {"past the bottom right corner", {790, 550}, primary},
+        // Both coordinates negative, yet a point: the box opens there, fitted.
+        {"on the monitor left of the primary one", {-600, -20}, left},
+        {"left monitor, Y of -1", {-600, -1}, left},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TSeen seen;
@@ -218,20 +227,24 @@ TEST_F(MsgDialogs, BoxAtAPointIsFittedToTheWorkAreaWithItsFinalSize) {
         InfoDialog(c.pos, QString(), QStringLiteral("Ein Text"));
         int x = c.pos.x();
         int y = c.pos.y();
-        FitToRect(x, y, seen.frame.width(), seen.frame.height(), workArea);
-        EXPECT_EQ(QPoint(x, y), seen.frame.topLeft());
-        EXPECT_TRUE(workArea.contains(seen.frame));
+        FitToRect(x, y, seen.frame.width(), seen.frame.height(), c.workArea);
+        // The offscreen platform nudges a window outside its only screen by a pixel or two.
+        EXPECT_NEAR(x, seen.frame.x(), 2);
+        EXPECT_EQ(y, seen.frame.y());
+        EXPECT_TRUE(c.workArea.adjusted(-2, 0, 2, 0).contains(seen.frame));
     }
 }
 
 TEST_F(MsgDialogs, TitleWidensTheBoxToItsWidthPlus50) {
+    // The message, not a caption, decides the width the platform gives.
+    const QString msg = QStringLiteral("Ein deutlich längerer Meldungstext als jeder kurze Titel");
     TSeen plain;
     InspectAndPress(plain, QMessageBox::Ok);
-    InfoDialog(CenterPos, QString(), QStringLiteral("Kurz"));
+    InfoDialog(CenterPos, QString(), msg);
 
     TSeen shortTitle;
     InspectAndPress(shortTitle, QMessageBox::Ok);
-    InfoDialog(CenterPos, QStringLiteral("Info"), QStringLiteral("Kurz"));
+    InfoDialog(CenterPos, QStringLiteral("Info"), msg);
     EXPECT_EQ(QStringLiteral("Info"), shortTitle.caption);
     EXPECT_EQ(plain.width, shortTitle.width) << "a short title leaves the width as it was";
 
@@ -244,7 +257,7 @@ TEST_F(MsgDialogs, TitleWidensTheBoxToItsWidthPlus50) {
         wanted = AModal->fontMetrics().horizontalAdvance(title) + 50;
         PressButton(AModal, QMessageBox::Ok);
     });
-    InfoDialog(CenterPos, title, QStringLiteral("Kurz"));
+    InfoDialog(CenterPos, title, msg);
     EXPECT_EQ(title, longTitle.caption);
     EXPECT_GT(wanted, plain.width);
     EXPECT_EQ(wanted, longTitle.width);

@@ -66,7 +66,10 @@ TEST_F(Placement, PlaceFormAtTakesOnlyMinusOneAsNotGiven) {
         {"X not given keeps Left", {50, 60}, {-1, 300}, false, {50, 300}},
         {"Y not given keeps Top", {50, 60}, {400, -1}, false, {400, 60}},
         {"X not given, then fitted", {1800, 60}, {-1, 300}, false, {1700, 300}},
-        {"a point on the monitor left of the primary one", {50, 60}, {-500, 300}, false,
+        {"a point on the monitor left of the primary one",
+         {50, 60},
+         {-500, 300},
+         false,
          {-500, 300}},
         {"above: the bottom edge at the point", {50, 60}, {400, 300}, true, {400, 200}},
     };
