@@ -10,12 +10,9 @@ QString TfrmLvMain::AboutText() const {
         ProgVersName + QStringLiteral(" - ") + ProgVersDate,
         QStringLiteral("© 2026 Lumivo"),
         QStringLiteral("Kontakt: siehe README"),
-        QStringLiteral("Die Berechnungen folgen einem Modell geringer Genauigkeit für Sonne und "
-                       "Mond mit Bahnelementen zur Epoche 1990 Januar 0,0."),
-        QStringLiteral("Für etwa 1800 bis 2200 liegt es nahe an seiner angegebenen Genauigkeit; "
-                       "außerhalb nimmt sie ab: Minuten bei der Sonne,"),
-        QStringLiteral("bis zu einer Stunde bei den Ereignissen des Mondes nahe den Jahren 1 und "
-                       "9999."),
+        QStringLiteral("Sonne und Mond: Modell geringer Genauigkeit,"),
+        QStringLiteral("Bahnelemente zur Epoche 1990 Januar 0,0."),
+        QStringLiteral("Genau etwa 1800–2200, sonst bis zu 1 h Fehler."),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

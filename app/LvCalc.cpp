@@ -41,14 +41,19 @@ void TfrmLvMain::btnCalcClick() {
 }
 
 // A value outside the Earth's coordinates is refused before it reaches the
-// history lists or the settings file; every field keeps the last result.
-void TfrmLvMain::CheckCoordinates() const {
-    if (!InRange(ui->dcbLat->Value(), 90))
+// history lists or the settings file: the box goes back to the value of the
+// last calculation and every result field keeps its value.
+void TfrmLvMain::CheckCoordinates() {
+    if (!InRange(ui->dcbLat->Value(), 90)) {
+        ui->dcbLat->SetValue(lvData.Lat);
         throw EConvertError(
             QStringLiteral("Die geografische Breite muss zwischen -90° und 90° liegen."));
-    if (!InRange(ui->dcbLon->Value(), 180))
+    }
+    if (!InRange(ui->dcbLon->Value(), 180)) {
+        ui->dcbLon->SetValue(lvData.Lon);
         throw EConvertError(
             QStringLiteral("Die geografische Länge muss zwischen -180° und 180° liegen."));
+    }
 }
 
 // The zone offset in hours, daylight saving included.

@@ -1,5 +1,6 @@
 #include "app/LvMain.h"
 
+#include "app/LvAccessibility.h"
 #include "app/LvClock.h"
 #include "app/LvPictures.h"
 #include "app/LvTimeZones.h"
@@ -52,10 +53,15 @@ QString ProgramFileDate() {
 TfrmLvMain::TfrmLvMain(QWidget* parent) : QWidget(parent), ui(new Ui::TfrmLvMain) {
     ui->setupUi(this);
     RunGuarded([this] { FormCreate(); });
+    SetupAccessibility(this);
 }
 
 TfrmLvMain::~TfrmLvMain() {
     RunGuarded([this] { FormDestroy(); });
+    // The controls outlive ui by a moment and report their lists closing as
+    // they are hidden; no handler may run on a half-destroyed window.
+    for (QObject* control : findChildren<QObject*>())
+        disconnect(control, nullptr, this, nullptr);
 }
 
 void TfrmLvMain::FormCreate() {

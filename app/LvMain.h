@@ -72,7 +72,8 @@ private:
     void RecallChosenPlace();
 
     // Pieces of one calculation.
-    void CheckCoordinates() const;
+    // Refuses a latitude or longitude off the Earth and restores the last one.
+    void CheckCoordinates();
     TDateTime InputDateTime() const;
     int InputZone() const;
     void ShowResults();

@@ -2,6 +2,7 @@
 // locations and the latitude and longitude history.
 #include "app/LvMain.h"
 
+#include "app/LocationText.h"
 #include "app/LvTimeZones.h"
 #include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
@@ -100,6 +101,11 @@ void TfrmLvMain::WriteSettings() {
     settings.Left = pos().x();
     settings.Height = ValueForFile(ui->edHeight);
     settings.DeltaT = ValueForFile(ui->edDeltaT);
+    // A place the calculation refuses is not kept; the last one it took is.
+    if (!IsValidLatitude(settings.Lat))
+        settings.Lat = lvData.Lat;
+    if (!IsValidLongitude(settings.Lon))
+        settings.Lon = lvData.Lon;
 
     TMemIniFile ini(IniName);
     QList<TStoredLocation> onDisk;

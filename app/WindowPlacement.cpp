@@ -10,6 +10,15 @@
 
 namespace {
 
+constexpr int FarBeyondAnyDesktop = 1 << 20;
+
+// A position far beyond any desktop is brought near first, so that no
+// arithmetic on it can overflow; no monitor reaches that far.
+QPoint NearDesktop(const QPoint& APos) {
+    return {std::clamp(APos.x(), -FarBeyondAnyDesktop, FarBeyondAnyDesktop),
+            std::clamp(APos.y(), -FarBeyondAnyDesktop, FarBeyondAnyDesktop)};
+}
+
 QList<QRect> MonitorRects() {
     QList<QRect> rects;
     for (const QScreen* screen : QGuiApplication::screens())
@@ -21,7 +30,7 @@ QList<QRect> MonitorRects() {
 
 bool TitleBarVisible(const QPoint& AFramePos, const QSize& AFrameSize, int ATitleHeight,
                      const QList<QRect>& AMonitors) {
-    const QRect titleBar(AFramePos,
+    const QRect titleBar(NearDesktop(AFramePos),
                          QSize(std::max(1, AFrameSize.width()), std::max(1, ATitleHeight)));
     for (const QRect& monitor : AMonitors) {
         if (monitor.intersects(titleBar))
@@ -34,8 +43,9 @@ QPoint VisibleFramePos(const QPoint& AFramePos, const QSize& AFrameSize, int ATi
                        const QList<QRect>& AMonitors) {
     if (TitleBarVisible(AFramePos, AFrameSize, ATitleHeight, AMonitors))
         return AFramePos;
-    int x = AFramePos.x();
-    int y = AFramePos.y();
+    const QPoint near = NearDesktop(AFramePos);
+    int x = near.x();
+    int y = near.y();
     FitToWorkArea(x, y, AFrameSize.width(), AFrameSize.height());
     return {x, y};
 }

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
 #include <sys/resource.h>
@@ -34,6 +35,10 @@ bool ShownWithResults(const TfrmLvMain& AWindow) {
 int main(int argc, char** argv) {
     QElapsedTimer clock;
     clock.start();
+    // A throw-away settings folder: the run reads no earlier settings and
+    // leaves none behind.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication application(argc, argv);
     InstallGermanTranslation(application);
     TfrmLvMain window;

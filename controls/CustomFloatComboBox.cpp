@@ -5,6 +5,7 @@
 #include "controls/NumText.h"
 #include "platform/widgets/ErrorReport.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -112,12 +113,17 @@ void TCustomFloatComboBox::showPopup() {
     emit dropDown();
     FPopupShown = true;
     QComboBox::showPopup();
+    // An empty list does not open.
+    FPopupShown = view()->window()->isVisible();
 }
 
 void TCustomFloatComboBox::hidePopup() {
+    // Qt calls this again once a choice is through; the list closed only once.
+    const bool wasShown = FPopupShown;
     QComboBox::hidePopup();
     FPopupShown = false;
-    emit closeUp();
+    if (wasShown)
+        emit closeUp();
 }
 
 Extended TCustomFloatComboBox::UpdateValue() {
@@ -149,8 +155,8 @@ void TCustomFloatComboBox::ItemChosen(int AIndex) {
     if (AIndex == -1 || FQtMatching)
         return;
     FValue = StrToVal(itemText(AIndex));
-    // Qt puts the entry's own text into the field after this signal; the
-    // formatted value goes in once the choice is complete.
+    // Qt finishes its own handling of the choice after this signal; the
+    // formatted value goes into the field once that is complete.
     QMetaObject::invokeMethod(this, &TCustomFloatComboBox::ShowChosenValue, Qt::QueuedConnection);
     emit click();
     emit change();

@@ -63,7 +63,7 @@ public:
 
     // Takes typed text into the stored value as leaving the control does,
     // when the text differs from the stored value's text. Throws EConvertError
-    // for text that is not a number; the text and the stored value then stay.
+    // for text that is not a number; the text and the stored value stay as they are.
     void CommitText();
 
     bool IsValidChar(QChar Key) const override;

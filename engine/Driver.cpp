@@ -114,13 +114,12 @@ void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, s
     CalcMoonPosition(Sun, &Observer, Moon, JDE, Theta);
 
     StoreSun(Sun, Observer, Data);
-    TBodyData Times{};
-    CalcSunRiseSet(Zone, false, Moment.JD0, Data.DeltaT, Lambda, Phi, Times);
-    StoreSunEvents(Times, Data);
-
     StoreMoon(Moon, Observer, Data);
-    CalcMoonRiseSet(Zone, false, Moment.JD0, Data.DeltaT, Lambda, Phi, Times);
-    Data.MoonRise = Times.Rise;
-    Data.MoonTransit = Times.Transit;
-    Data.MoonSet = Times.Set;
+    TBodyData SunTimes{};
+    TBodyData MoonTimes{};
+    CalcDayEvents(Zone, Moment.JD0, Data.DeltaT, PlaceOf(Lambda, Phi), SunTimes, MoonTimes);
+    StoreSunEvents(SunTimes, Data);
+    Data.MoonRise = MoonTimes.Rise;
+    Data.MoonTransit = MoonTimes.Transit;
+    Data.MoonSet = MoonTimes.Set;
 }

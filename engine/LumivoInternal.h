@@ -69,6 +69,10 @@ double CalcEquationOfTime(double JD);
 double EstimateDeltaTForMonth(int Year, int Month);
 // t reduced into 0 <= t < 24 by truncation; NaN stays NaN.
 double ReduceHours(double t);
+// The reduced sidereal time at 0 h UT of the day of JD, from which SiderealToUT counts.
+double SiderealDayOrigin(double JD);
+// SiderealToUT of a day whose origin T0 (SiderealDayOrigin) is known.
+double SiderealToUTFromOrigin(double T0, double GST);
 
 // ---- Date-time split ---------------------------------------------------
 
@@ -86,17 +90,42 @@ bool DecodeLumivoDateTime(TDateTime Value, TDateTimeParts& Parts);
 
 // An angle reduced into 0 <= x < 2pi; NaN for a non-finite argument.
 double NormalizeAngle(double x);
+
+// The sine and cosine of one angle, for angles that several steps read.
+struct TSinCos {
+    double Sin, Cos;
+};
+TSinCos SinCosOf(double x);
+// Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE.
+TSinCos ObliquityOf(double JDE);
+
 // RA and Dec from the record's ecliptic Lat and Lon at the dynamical date JDE.
 void EclipticToEquatorial(TBodyData& Body, double JDE);
+// The same with the obliquity and the record's latitude (sine, cosine, tangent) given.
+void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat);
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);
+// The same with the declination's and the latitude's sine and cosine given.
+void EquatorialToHorizontal(TBodyData& Body, TSinCos Dec, TSinCos Lat, double LST);
 // Zeroes the record, then X, Y, Z of (RA, Dec, R).
 void SphericalToCartesian(TBodyData& Body, double RA, double Dec, double R);
+// Rectangular coordinates of (RA, Dec, R), the declination's sine and cosine given.
+struct TVector {
+    double X, Y, Z;
+};
+TVector CartesianOf(double RA, TSinCos Dec, double R);
 // The Sun's ecliptic position, mean anomaly, distance, diameter and parallax
 // at JDE: CalcSunPosition without the equatorial and horizontal values.
 void CalcSunEcliptic(TBodyData& Sun, double JDE);
+// CalcSunEcliptic that also gives the sine of the mean anomaly, which the Moon reads.
+void CalcSunEcliptic(TBodyData& Sun, double JDE, double& SinMeanAnomaly);
+// The Sun's ecliptic longitude at JDE and the sine of its mean anomaly: what the Moon reads.
+double SunLongitudeAt(double JDE, double& SinMeanAnomaly);
 // The Sun at JDE; Lat or LST NaN skips azimuth and altitude.
 void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST);
+// The Sun at JDE without azimuth and altitude, the obliquity at JDE given; also
+// gives the sine of the mean anomaly.
+void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly);
 
 // ---- The Moon ----------------------------------------------------------
 
@@ -106,12 +135,33 @@ void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData
                       double LST);
 // TopoDistance, TopoDec and TopoRA of the Moon seen from the observer.
 void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST);
+// The same with the sine and cosine of the observer's latitude and the Moon's
+// geocentric rectangular coordinates given.
+void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVector& Geocentric,
+                     TBodyData& Moon, double LST);
+// Zeroes the record, then the Moon's geocentric ecliptic and equatorial position,
+// distance, diameter, parallax and true longitude at JDE, from the Sun's
+// longitude and the sine of its mean anomaly at JDE and the obliquity at JDE.
+// CalcMoonPosition without the observer and the phase.
+void CalcMoonGeocentric(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
+                        TSinCos Obliquity);
+// CalcMoonGeocentric without distance, diameter and parallax; returns the true
+// anomaly (corrected anomaly plus the equation of the centre) that they need.
+double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
+                         TSinCos Obliquity);
+// Distance, diameter and parallax of the Moon from its true anomaly.
+void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly);
+// PhaseAngle, PhaseNumber and PhaseIndex of a Moon with TrueLon set.
+void CalcMoonPhase(TBodyData& Moon, double SunLon);
 
 // ---- Observer and refraction -------------------------------------------
 
 // The observer on the WGS84 ellipsoid in the bodies' equatorial frame;
 // Height in km, GMST in hours.
 void CalcObserverPosition(TBodyData& Observer, double Lon, double Lat, double Height, double GMST);
+// The same for a place whose latitude's sine and cosine are known.
+struct TPlace;
+void CalcObserverPosition(TBodyData& Observer, const TPlace& Place, double Height, double GMST);
 // Refraction in degrees for a geometric altitude in radians (0 outside -2..90 degrees).
 double CalcRefraction(double Alt);
 
@@ -128,20 +178,69 @@ double InterpolateEventTime(double G, double t1, double t2, double k);
 void CalcRiseSetDay(const TBodyData& B1, const TBodyData& B2, TBodyData& Times, double JD,
                     double Lon, double Lat, double k, double H0);
 
-// One UT day's two positions and the place, with the sines and cosines that
-// every horizon altitude of the day shares, so a day's four searches for the
-// Sun compute them once.
-struct TRiseSetDay {
-    const TBodyData* B1;
-    const TBodyData* B2;
-    double JD, Lon, Lat, k;
-    double SinLat, CosLat;
-    double SinDec1, CosDec1, SinDec2, CosDec2;
+// The place of a search with its latitude's sine and cosine, which every
+// search of one calculation shares.
+struct TPlace {
+    double Lon, Lat;
+    TSinCos LatTrig;
 };
-TRiseSetDay PrepareRiseSetDay(const TBodyData& B1, const TBodyData& B2, double JD, double Lon,
-                              double Lat, double k);
-// CalcRiseSetDay for a prepared day.
-void CalcRiseSetPass(const TRiseSetDay& Day, TBodyData& Times, double H0);
+TPlace PlaceOf(double Lon, double Lat);
+
+// What a search reads of one position of a body.
+struct TSearchPosition {
+    double RA, Dec;
+    TSinCos DecTrig;
+    double Diameter, Parallax;
+};
+TSearchPosition SearchPositionOf(const TBodyData& Body);
+
+// Sidereal times of rise, transit and set of one position for one altitude.
+struct TPositionTimes {
+    bool NoEvent; // the body stays above or below the altitude
+    double Rise, Transit, Set;
+};
+// SinH0 is the sine of the altitude; a position that two days share is searched once.
+TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0);
+
+// One UT day of a search: its start JD with the sidereal times at 0 h that
+// every pass of the day reads, and the positions at JD and JD + k.
+struct TSearchDay {
+    double JD;
+    double G;  // CalcGMST(JD)
+    double T0; // SiderealDayOrigin(JD)
+    const TSearchPosition* B1;
+    const TSearchPosition* B2;
+    double k;
+};
+TSearchDay SearchDayOf(double JD, const TSearchPosition& B1, const TSearchPosition& B2, double k);
+// CalcRiseSetDay for a prepared day, given the times of both positions at the
+// altitude H0 (NaN means 0).
+void CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
+                      const TPositionTimes& r1, const TPositionTimes& r2, TBodyData& Times);
+
+// Raw universal times of the Sun's four searches on the UT days JD-1, JD and JD+1.
+inline constexpr int SearchDayCount = 3;
+struct TSunDays {
+    TBodyData RiseSet[SearchDayCount];
+    TBodyData Civil[SearchDayCount];
+    TBodyData Nautical[SearchDayCount];
+    TBodyData Astronomical[SearchDayCount];
+};
+// The Sun at 0 h UT of the days JD-1 .. JD+2 and what the Moon at the same
+// instants shares with it.
+struct TSunDayStarts {
+    TBodyData Sun[SearchDayCount + 1];
+    double SinMeanAnomaly[SearchDayCount + 1];
+    TSinCos Obliquity[SearchDayCount + 1];
+};
+void CalcSunDayStarts(double JD, double DeltaT, TSunDayStarts& Starts);
+void SearchSunDays(const TSunDayStarts& Starts, double JD, const TPlace& Place, TSunDays& Days);
+// Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and JD+1.
+void SearchMoonDays(const TSunDayStarts& Starts, double JD, double DeltaT, const TPlace& Place,
+                    TBodyData (&Days)[SearchDayCount]);
+// The Moon's search of the one UT day starting at JD.
+void SearchMoonDay(double JD, double DeltaT, const TPlace& Place, TBodyData& Times);
+
 // Sun events and twilights of the zone's calendar day JD0 in zone hours.
 // Nested gives the raw universal rise, transit and set of that UT day instead.
 void CalcSunRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, double Lon,
@@ -149,6 +248,10 @@ void CalcSunRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, d
 // Moon rise, transit and set of the zone's calendar day likewise.
 void CalcMoonRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, double Lon,
                      double Lat, TBodyData& Times);
+// CalcSunRiseSet and CalcMoonRiseSet (not nested) of one place, sharing the
+// positions that both searches read.
+void CalcDayEvents(std::int32_t Zone, double JD0, double DeltaT, const TPlace& Place,
+                   TBodyData& SunTimes, TBodyData& MoonTimes);
 // The event of the zone's day among the raw universal times of the previous,
 // the same and the next UT day: the earliest zone time in 0 <= t < 24, or NaN.
 double SelectDayEvent(std::int32_t Zone, double Previous, double Current, double Next);

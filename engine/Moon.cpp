@@ -28,40 +28,32 @@ constexpr double SemiMajorAxis = 384401.0;
 constexpr double DiameterAtA = 0.009042550854582622;
 constexpr double ParallaxAtA = 0.016592845198710092;
 
-void CalcPhase(TBodyData& Moon, double SunLon) {
-    const double F = NormalizeAngle(Moon.TrueLon - SunLon);
-    Moon.PhaseAngle = F;
-    Moon.PhaseNumber = (1 - std::cos(F)) / 2;
-    Moon.PhaseIndex = PhaseIndexOf(F);
-}
-
 } // namespace
 
 void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST) {
-    const double Delta = Moon.Distance;
+    CalcTopocentric(Observer, SinCosOf(Observer.Lat),
+                    CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Moon.Distance), Moon, LST);
+}
+
+void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVector& Geocentric,
+                     TBodyData& Moon, double LST) {
     const double Rho = Observer.Radius;
-    const double Phi = Observer.Lat;
-    const double x =
-        Delta * std::cos(Moon.Dec) * std::cos(Moon.RA) - Rho * std::cos(Phi) * std::cos(LST);
-    const double y =
-        Delta * std::cos(Moon.Dec) * std::sin(Moon.RA) - Rho * std::cos(Phi) * std::sin(LST);
-    const double z = Delta * std::sin(Moon.Dec) - Rho * std::sin(Phi);
+    const double x = Geocentric.X - Rho * ObserverLat.Cos * std::cos(LST);
+    const double y = Geocentric.Y - Rho * ObserverLat.Cos * std::sin(LST);
+    const double z = Geocentric.Z - Rho * ObserverLat.Sin;
     Moon.TopoDistance = std::sqrt(x * x + y * y + z * z);
     Moon.TopoDec = std::asin(z / Moon.TopoDistance);
     Moon.TopoRA = NormalizeAngle(std::atan2(y, x));
 }
 
-void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData& Moon, double JDE,
-                      double LST) {
+double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
+                         TSinCos Obliquity) {
     Moon = TBodyData{};
-    const double SunLon = Sun.Lon;
-    const double SunM = Sun.MeanAnomaly;
     const double D = JDE - Epoch;
     const double l = DailyMotion * D + MeanLonAtEpoch;
     const double Mm = l - PerigeeRate * D - PerigeeAtEpoch;
     const double N = NodeAtEpoch - NodeRate * D;
     const double Ev = Evection * std::sin(2 * (l - SunLon) - Mm);
-    const double SinSunM = std::sin(SunM);
     const double Ae = AnnualEquation * SinSunM;
     const double A3 = ThirdCorrection * SinSunM;
     const double Mc = Mm + Ev - Ae - A3;
@@ -76,13 +68,33 @@ void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData
     Moon.Lon = NormalizeAngle(std::atan2(SinArg * std::cos(Inclination), std::cos(lt - Nc)) + Nc);
     Moon.Lat = std::asin(SinArg * std::sin(Inclination));
     Moon.TrueLon = lt;
-    EclipticToEquatorial(Moon, JDE);
+    EclipticToEquatorial(Moon, Obliquity, SinCosOf(Moon.Lat), std::tan(Moon.Lat));
+    return Mc + Ec;
+}
 
-    const double Rho = (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(Mc + Ec));
+void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly) {
+    const double Rho =
+        (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(TrueAnomaly));
     Moon.Diameter = DiameterAtA / Rho;
     Moon.Parallax = ParallaxAtA / Rho;
     Moon.Distance = Rho * SemiMajorAxis;
+}
 
+void CalcMoonGeocentric(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
+                        TSinCos Obliquity) {
+    CalcMoonDistance(Moon, CalcMoonDirection(Moon, JDE, SunLon, SinSunM, Obliquity));
+}
+
+void CalcMoonPhase(TBodyData& Moon, double SunLon) {
+    const double F = NormalizeAngle(Moon.TrueLon - SunLon);
+    Moon.PhaseAngle = F;
+    Moon.PhaseNumber = (1 - std::cos(F)) / 2;
+    Moon.PhaseIndex = PhaseIndexOf(F);
+}
+
+void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData& Moon, double JDE,
+                      double LST) {
+    CalcMoonGeocentric(Moon, JDE, Sun.Lon, std::sin(Sun.MeanAnomaly), ObliquityOf(JDE));
     if (Observer != nullptr && !std::isnan(LST)) {
         CalcTopocentric(*Observer, Moon, LST);
         Moon.GeoRA = Moon.RA;
@@ -91,7 +103,7 @@ void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData
         Moon.Dec = Moon.TopoDec;
         EquatorialToHorizontal(Moon, Observer->Lat, LST);
     }
-    CalcPhase(Moon, SunLon);
+    CalcMoonPhase(Moon, Sun.Lon);
 }
 
 } // namespace LumivoEngine

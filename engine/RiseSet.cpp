@@ -24,7 +24,7 @@ bool IsHorizon(double H0) {
 }
 
 // Semi-diameter, parallax and refraction at the horizon; no correction for twilights.
-double HorizonCorrection(const TBodyData& B1, double H0) {
+double HorizonCorrection(const TSearchPosition& B1, double H0) {
     return IsHorizon(H0) ? B1.Diameter / 2 - B1.Parallax + HorizonRefraction : 0.0;
 }
 
@@ -47,114 +47,120 @@ void PlaceInDay(TEventPair& P, double T00) {
 }
 
 // Hours by which the refracted upper limb leads the centre at rise and set.
-double HorizonTimeCorrection(const TBodyData& B1, const TBodyData& B2, double Lat, double x) {
+double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B2,
+                             const TPlace& Place, double x) {
     if (x == 0) {
         return 0;
     }
     const double Psi = (B1.Dec + B2.Dec) / 2;
-    const double PsiPrime = std::acos(std::sin(Lat) / std::cos(Psi));
+    const double CosPsi = std::cos(Psi);
+    const double PsiPrime = std::acos(Place.LatTrig.Sin / CosPsi);
     const double y = std::asin(std::sin(x) / std::sin(PsiPrime));
-    return SecondsPerRadian * y / std::cos(Psi) / 3600;
+    return SecondsPerRadian * y / CosPsi / 3600;
 }
 
-// Rise, transit and set sidereal times of one position from its sines and cosines.
-void RiseSetGSTFromTrig(double RA, double SinDec, double CosDec, double SinLat, double CosLat,
-                        double Lon, double SinH0, TBodyData& Times) {
-    Times = TBodyData{};
-    const double CosH = (SinH0 - SinLat * SinDec) / (CosLat * CosDec);
-    if (std::fabs(CosH) > 1) {
-        Times.NoEvent = true;
-        return;
-    }
-    const double H = std::acos(CosH);
-    Times.Transit = SignedRemainder24((RA - Lon) * HoursPerRadian);
-    Times.Rise = SignedRemainder24((RA - H - Lon) * HoursPerRadian + 24);
-    Times.Set = SignedRemainder24((RA + H - Lon) * HoursPerRadian);
+double AltitudeOrHorizon(double H0) {
+    return std::isnan(H0) ? 0.0 : H0;
 }
 
-void SearchBothPositions(const TRiseSetDay& Day, double H0, TBodyData& r1, TBodyData& r2) {
-    const double SinH0 = std::sin(H0);
-    RiseSetGSTFromTrig(Day.B1->RA, Day.SinDec1, Day.CosDec1, Day.SinLat, Day.CosLat, Day.Lon, SinH0,
-                       r1);
-    RiseSetGSTFromTrig(Day.B2->RA, Day.SinDec2, Day.CosDec2, Day.SinLat, Day.CosLat, Day.Lon, SinH0,
-                       r2);
+void StoreNoEvent(TBodyData& Times) {
+    Times.NoEvent = true;
+    Times.Rise = Times.Transit = Times.Set = std::nan("");
 }
 
 } // namespace
 
-void CalcRiseSetGST(const TBodyData& Body, TBodyData& Times, double Lon, double Lat, double H0) {
-    if (std::isnan(H0)) {
-        H0 = 0;
+TPlace PlaceOf(double Lon, double Lat) {
+    return {Lon, Lat, SinCosOf(Lat)};
+}
+
+TSearchPosition SearchPositionOf(const TBodyData& Body) {
+    return {Body.RA, Body.Dec, SinCosOf(Body.Dec), Body.Diameter, Body.Parallax};
+}
+
+TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0) {
+    const double CosH =
+        (SinH0 - Place.LatTrig.Sin * P.DecTrig.Sin) / (Place.LatTrig.Cos * P.DecTrig.Cos);
+    if (std::fabs(CosH) > 1) {
+        return {true, 0, 0, 0};
     }
-    RiseSetGSTFromTrig(Body.RA, std::sin(Body.Dec), std::cos(Body.Dec), std::sin(Lat),
-                       std::cos(Lat), Lon, std::sin(H0), Times);
+    const double H = std::acos(CosH);
+    TPositionTimes Times{};
+    Times.Transit = SignedRemainder24((P.RA - Place.Lon) * HoursPerRadian);
+    Times.Rise = SignedRemainder24((P.RA - H - Place.Lon) * HoursPerRadian + 24);
+    Times.Set = SignedRemainder24((P.RA + H - Place.Lon) * HoursPerRadian);
+    return Times;
+}
+
+void CalcRiseSetGST(const TBodyData& Body, TBodyData& Times, double Lon, double Lat, double H0) {
+    const TPositionTimes r =
+        PositionTimesOf(SearchPositionOf(Body), PlaceOf(Lon, Lat), std::sin(AltitudeOrHorizon(H0)));
+    Times = TBodyData{};
+    Times.NoEvent = r.NoEvent;
+    Times.Rise = r.Rise;
+    Times.Transit = r.Transit;
+    Times.Set = r.Set;
 }
 
 double InterpolateEventTime(double G, double t1, double t2, double k) {
     return (SiderealHoursPerDay * k * t1 - (t2 - t1) * G) / (SiderealHoursPerDay * k + t1 - t2);
 }
 
-TRiseSetDay PrepareRiseSetDay(const TBodyData& B1, const TBodyData& B2, double JD, double Lon,
-                              double Lat, double k) {
-    return {&B1,
-            &B2,
-            JD,
-            Lon,
-            Lat,
-            k,
-            std::sin(Lat),
-            std::cos(Lat),
-            std::sin(B1.Dec),
-            std::cos(B1.Dec),
-            std::sin(B2.Dec),
-            std::cos(B2.Dec)};
+TSearchDay SearchDayOf(double JD, const TSearchPosition& B1, const TSearchPosition& B2, double k) {
+    return {JD, CalcGMST(JD), SiderealDayOrigin(JD), &B1, &B2, k};
 }
 
 void CalcRiseSetDay(const TBodyData& B1, const TBodyData& B2, TBodyData& Times, double JD,
                     double Lon, double Lat, double k, double H0) {
-    CalcRiseSetPass(PrepareRiseSetDay(B1, B2, JD, Lon, Lat, k), Times, H0);
+    const TPlace Place = PlaceOf(Lon, Lat);
+    const TSearchPosition P1 = SearchPositionOf(B1);
+    const TSearchPosition P2 = SearchPositionOf(B2);
+    const double SinH0 = std::sin(AltitudeOrHorizon(H0));
+    CalcRiseSetOfDay(SearchDayOf(JD, P1, P2, k), Place, H0, PositionTimesOf(P1, Place, SinH0),
+                     PositionTimesOf(P2, Place, SinH0), Times);
 }
 
-void CalcRiseSetPass(const TRiseSetDay& Day, TBodyData& Times, double H0) {
+void CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
+                      const TPositionTimes& Times1, const TPositionTimes& Times2,
+                      TBodyData& Times) {
     Times = TBodyData{};
-    if (std::isnan(H0)) {
-        H0 = 0;
-    }
-    const TBodyData& B1 = *Day.B1;
-    const TBodyData& B2 = *Day.B2;
+    H0 = AltitudeOrHorizon(H0);
+    const TSearchPosition& B1 = *Day.B1;
+    const TSearchPosition& B2 = *Day.B2;
     const double x = HorizonCorrection(B1, H0);
-    TBodyData r1{};
-    TBodyData r2{};
-    SearchBothPositions(Day, H0, r1, r2);
+    TPositionTimes r1 = Times1;
+    TPositionTimes r2 = Times2;
     bool Corrected = x != 0;
     // A centre that stays just below 0 degrees may still show its refracted
     // upper limb: look again at the corrected horizon, whose times need no
     // further correction.
     if ((r1.NoEvent || r2.NoEvent) && x > 0) {
-        SearchBothPositions(Day, -x, r1, r2);
+        const double SinCorrected = std::sin(-x);
+        r1 = PositionTimesOf(B1, Place, SinCorrected);
+        r2 = PositionTimesOf(B2, Place, SinCorrected);
         Corrected = false;
     }
     if (r1.NoEvent || r2.NoEvent) {
-        Times.NoEvent = true;
-        Times.Rise = Times.Transit = Times.Set = std::nan("");
+        StoreNoEvent(Times);
         return;
     }
     TEventPair Transit{r1.Transit, r2.Transit};
     TEventPair Rise{r1.Rise, r2.Rise};
     TEventPair Set{r1.Set, r2.Set};
-    const double G = CalcGMST(Day.JD);
+    const double G = Day.G;
     // Greenwich sidereal time at local mean midnight; it may be negative for
     // east longitudes, and the pairs follow it there.
-    const double T00 = G - (Day.Lon * Deg / 15) * LongitudeRate;
+    const double T00 = G - (Place.Lon * Deg / 15) * LongitudeRate;
     for (TEventPair* P : {&Transit, &Rise, &Set}) {
         UnwrapPair(*P);
         PlaceInDay(*P, T00);
     }
-    const double Dt = Corrected ? HorizonTimeCorrection(B1, B2, Day.Lat, x) : 0.0;
+    const double Dt = Corrected ? HorizonTimeCorrection(B1, B2, Place, x) : 0.0;
     const double k = Day.k;
-    Times.Transit = SiderealToUT(Day.JD, InterpolateEventTime(G, Transit.t1, Transit.t2, k));
-    Times.Rise = SiderealToUT(Day.JD, InterpolateEventTime(G, Rise.t1, Rise.t2, k) - Dt);
-    Times.Set = SiderealToUT(Day.JD, InterpolateEventTime(G, Set.t1, Set.t2, k) + Dt);
+    Times.Transit =
+        SiderealToUTFromOrigin(Day.T0, InterpolateEventTime(G, Transit.t1, Transit.t2, k));
+    Times.Rise = SiderealToUTFromOrigin(Day.T0, InterpolateEventTime(G, Rise.t1, Rise.t2, k) - Dt);
+    Times.Set = SiderealToUTFromOrigin(Day.T0, InterpolateEventTime(G, Set.t1, Set.t2, k) + Dt);
 }
 
 } // namespace LumivoEngine

@@ -17,24 +17,56 @@ constexpr double DiameterAtMeanDistance = 0.009304838934572329;
 constexpr double SemiMajorAxis = 149598500.0;
 constexpr double EarthRadius = 6378.137;
 
+// The mean anomaly, its sine and the true anomaly at JDE.
+struct TSunAnomaly {
+    double M, SinM, Nu;
+};
+
+TSunAnomaly SunAnomalyAt(double JDE) {
+    const double M = (JDE - Epoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
+    const double SinM = std::sin(M);
+    return {M, SinM, M + TwiceEccentricity * SinM};
+}
+
+double LongitudeOf(const TSunAnomaly& A) {
+    return NormalizeAngle(A.Nu + LonOfPerigee);
+}
+
 } // namespace
 
 void CalcSunEcliptic(TBodyData& Sun, double JDE) {
+    double SinMeanAnomaly = 0;
+    CalcSunEcliptic(Sun, JDE, SinMeanAnomaly);
+}
+
+void CalcSunEcliptic(TBodyData& Sun, double JDE, double& SinMeanAnomaly) {
     Sun = TBodyData{};
-    const double M = (JDE - Epoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
-    const double Nu = M + TwiceEccentricity * std::sin(M);
-    Sun.Lon = NormalizeAngle(Nu + LonOfPerigee);
+    const TSunAnomaly A = SunAnomalyAt(JDE);
+    SinMeanAnomaly = A.SinM;
+    Sun.Lon = LongitudeOf(A);
     Sun.Lat = 0;
-    Sun.MeanAnomaly = M;
-    const double Rho = (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(Nu));
+    Sun.MeanAnomaly = A.M;
+    const double Rho = (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(A.Nu));
     Sun.Diameter = DiameterAtMeanDistance / Rho;
     Sun.Distance = Rho * SemiMajorAxis;
     Sun.Parallax = EarthRadius / Sun.Distance;
 }
 
+double SunLongitudeAt(double JDE, double& SinMeanAnomaly) {
+    const TSunAnomaly A = SunAnomalyAt(JDE);
+    SinMeanAnomaly = A.SinM;
+    return LongitudeOf(A);
+}
+
+void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly) {
+    CalcSunEcliptic(Sun, JDE, SinMeanAnomaly);
+    // The Sun's latitude is 0, whose sine, cosine and tangent are exactly 0, 1 and 0.
+    EclipticToEquatorial(Sun, Obliquity, {0.0, 1.0}, 0.0);
+}
+
 void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST) {
-    CalcSunEcliptic(Sun, JDE);
-    EclipticToEquatorial(Sun, JDE);
+    double SinMeanAnomaly = 0;
+    CalcSunEquatorial(Sun, JDE, ObliquityOf(JDE), SinMeanAnomaly);
     if (!std::isnan(Lat) && !std::isnan(LST)) {
         EquatorialToHorizontal(Sun, Lat, LST);
     }

@@ -51,10 +51,17 @@ double CalcLMST(double Lon, double GMST) {
     return ReduceHours(Lon * Deg / 15 + GMST);
 }
 
-double SiderealToUT(double JD, double GST) {
+double SiderealDayOrigin(double JD) {
     double J0 = 0;
-    const double T0 = ReduceHours(SiderealAtZeroHours(JD, J0));
+    return ReduceHours(SiderealAtZeroHours(JD, J0));
+}
+
+double SiderealToUTFromOrigin(double T0, double GST) {
     return (GST - T0) * 0.9972695663;
+}
+
+double SiderealToUT(double JD, double GST) {
+    return SiderealToUTFromOrigin(SiderealDayOrigin(JD), GST);
 }
 
 double CalcEquationOfTime(double JD) {

@@ -41,22 +41,27 @@ template <class F> void RunGuarded(F&& AHandler) noexcept {
 
 namespace ErrorReportDetail {
 
-template <class> inline constexpr bool kNeverFits = false;
+template <class H, class Tuple, std::size_t... I>
+constexpr bool FitsLeading(std::index_sequence<I...> /*unused*/) {
+    return std::is_invocable_v<H&, std::tuple_element_t<I, Tuple>...>;
+}
+
+template <class H, class Tuple, std::size_t... I>
+void CallLeading(H& AHandler, Tuple& AArgs, std::index_sequence<I...> /*unused*/) {
+    std::invoke(AHandler, std::get<I>(AArgs)...);
+}
 
 // Calls AHandler with the longest leading part of the signal's arguments it
 // accepts, as Qt does for plain slots (clicked(bool) may go to a handler
 // without arguments).
 template <std::size_t N, class H, class Tuple> void CallWithLeading(H& AHandler, Tuple& AArgs) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) {
-        if constexpr (std::is_invocable_v<H&, std::tuple_element_t<I, Tuple>...>) {
-            std::invoke(AHandler, std::get<I>(AArgs)...);
-        } else if constexpr (N > 0) {
-            CallWithLeading<N - 1>(AHandler, AArgs);
-        } else {
-            static_assert(kNeverFits<H>, "the handler does not fit the signal's arguments");
-        }
+    if constexpr (FitsLeading<H, Tuple>(std::make_index_sequence<N>{})) {
+        CallLeading(AHandler, AArgs, std::make_index_sequence<N>{});
+    } else if constexpr (N > 0) {
+        CallWithLeading<N - 1>(AHandler, AArgs);
+    } else {
+        static_assert(N > 0, "the handler does not fit the signal's arguments");
     }
-    (std::make_index_sequence<N>{});
 }
 
 template <class H> struct TGuardedSlot {

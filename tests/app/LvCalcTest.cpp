@@ -45,14 +45,16 @@ TEST_F(LvWindowTest, NumbersFollowTheLocaleSeparator) {
     SetInputs(kBerlin);
     Calculate();
     EXPECT_EQ(Text("edJD"), "2 460 482,916 7");
+    Window.reset(); // writes its settings under the same separator
 }
 
-TEST_F(LvWindowTest, MidnightSunShowsNoRiseAndNoSet) {
+TEST_F(LvWindowTest, MidnightSunShowsNoRiseTransitOrSet) {
     SetInputs(kPlaces[3]);
     Calculate();
     EXPECT_EQ(Text("edSunrise"), "--:--");
     EXPECT_EQ(Text("edSunset"), "--:--");
-    EXPECT_NE(Text("edSunTransit"), "--:--:--");
+    EXPECT_EQ(Text("edSunTransit"), "--:--:--");
+    EXPECT_EQ(Text("edCivilTwilightMorning"), "--:--");
 }
 
 TEST_F(LvWindowTest, MissingMoonTransitShowsLongDashes) {
@@ -180,6 +182,9 @@ TEST_F(LvWindowTest, BadInputChangesNothing) {
         if (coordinate) {
             EXPECT_EQ(Child<QComboBox>("dcbLat")->count(), latItems);
             EXPECT_EQ(Child<QComboBox>("dcbLon")->count(), lonItems);
+            // The box is back at the calculated place, so nothing can store the refused one.
+            EXPECT_EQ(Child<TDegreeComboBox>("dcbLat")->Value(), kBerlin.Lat);
+            EXPECT_EQ(Child<TDegreeComboBox>("dcbLon")->Value(), kBerlin.Lon);
         }
     }
 }

@@ -8,15 +8,15 @@
 
 namespace {
 
-// Sum of the brightness of the left and of the right half.
+// Lit pixels in the left and in the right half.
 std::pair<double, double> HalfBrightness(const QImage& AImage) {
     double left = 0;
     double right = 0;
     for (int y = 0; y < AImage.height(); ++y) {
         for (int x = 0; x < AImage.width(); ++x) {
             const QColor c = AImage.pixelColor(x, y);
-            const double light = c.lightnessF() * c.alphaF();
-            (x < AImage.width() / 2 ? left : right) += light;
+            if (c.alphaF() > 0.5 && c.lightnessF() > 0.6)
+                (x < AImage.width() / 2 ? left : right) += 1;
         }
     }
     return {left, right};

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTimeEdit>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -55,12 +56,19 @@ inline void ExpectSameRecord(const TLumivoData& AActual, const TLumivoData& AExp
 class LvWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Every window starts without a settings file and writes its own.
+        ASSERT_TRUE(SettingsDir.isValid());
+        FSavedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", SettingsDir.path().toLocal8Bit());
+        qputenv("APPDATA", SettingsDir.path().toLocal8Bit());
         SetLvClock([] { return QDateTime(QDate(2024, 6, 21), QTime(10, 15, 59)); });
         Window = std::make_unique<TfrmLvMain>();
     }
     void TearDown() override {
         Window.reset();
         SetLvClock({});
+        qputenv("XDG_CONFIG_HOME", FSavedConfigHome);
+        qputenv("APPDATA", FSavedConfigHome);
     }
 
     template <class W> W* Child(const char* AName) const {
@@ -99,6 +107,8 @@ protected:
         return data;
     }
 
+    QTemporaryDir SettingsDir;
+    QByteArray FSavedConfigHome;
     TFormatSettingsScope Settings{u'.', u','};
     std::unique_ptr<TfrmLvMain> Window;
 };

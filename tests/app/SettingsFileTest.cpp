@@ -1,9 +1,9 @@
 // The settings file's layout without the window: which key holds what, how
 // values written under another decimal separator read, and that nothing
 // stored is ever dropped.
+#include "app/SettingsFile.h"
 #include "SettingsTestSupport.h"
 #include "app/LocationText.h"
-#include "app/SettingsFile.h"
 #include "platform/FormatSettings.h"
 
 #include <QElapsedTimer>
@@ -35,10 +35,11 @@ protected:
 };
 
 TEST_F(SettingsFileTest, AFileWrittenUnderCommaReadsUnderPoint) {
-    const TLvSettings read = Read("[Config]\nTop=40\nLeft=30\nLatitidue=52,5\nLongitude=13,4\n"
-                                  "Height=35,5\nDeltaT=69,2\nTimeZone=2\nDaylightSaving=1\n"
-                                  "LocCount=1\n[Locations]\nValue0=Berlin|52:30:00,0|13:24:00,0|35,0\n"
-                                  "[Latitudes]\nValue0=52:30:00,0\nValue1=50:00:00.0\n");
+    const TLvSettings read =
+        Read("[Config]\nTop=40\nLeft=30\nLatitidue=52,5\nLongitude=13,4\n"
+             "Height=35,5\nDeltaT=69,2\nTimeZone=2\nDaylightSaving=1\n"
+             "LocCount=1\n[Locations]\nValue0=Berlin|52:30:00,0|13:24:00,0|35,0\n"
+             "[Latitudes]\nValue0=52:30:00,0\nValue1=50:00:00.0\n");
     EXPECT_EQ(read.Top, 40);
     EXPECT_EQ(read.Left, 30);
     EXPECT_DOUBLE_EQ(read.Lat, 52.5);
@@ -90,8 +91,9 @@ TEST_F(SettingsFileTest, MissingOrUnreadableValuesKeepTheDefaults) {
 }
 
 TEST_F(SettingsFileTest, NamesIgnoreLetterCase) {
-    const TLvSettings read = Read("[CONFIG]\nlatitidue=12.5\nTIMEZONE=-3\n[locations]\n"
-                                  "VALUE0=Kiel|54:19:00.0|10:08:00.0|5.0\n[latitudes]\nvalue0=12:30\n");
+    const TLvSettings read =
+        Read("[CONFIG]\nlatitidue=12.5\nTIMEZONE=-3\n[locations]\n"
+             "VALUE0=Kiel|54:19:00.0|10:08:00.0|5.0\n[latitudes]\nvalue0=12:30\n");
     EXPECT_EQ(read.Lat, 12.5);
     EXPECT_EQ(read.TimeZone, -3);
     EXPECT_EQ(Names(read), QStringList{"Kiel"});
@@ -99,9 +101,10 @@ TEST_F(SettingsFileTest, NamesIgnoreLetterCase) {
 }
 
 TEST_F(SettingsFileTest, LocCountNeitherLimitsNorHangsTheReading) {
-    const QByteArray places = "[Locations]\nValue0=A|1:00:00.0|1:00:00.0|0.0\n"
-                              "Value1=B|2:00:00.0|2:00:00.0|0.0\nValue3=D|4:00:00.0|4:00:00.0|0.0\n"
-                              "Value2=C|3:00:00.0|3:00:00.0|0.0\nValue4=E|5:00:00.0|5:00:00.0|0.0\n";
+    const QByteArray places =
+        "[Locations]\nValue0=A|1:00:00.0|1:00:00.0|0.0\n"
+        "Value1=B|2:00:00.0|2:00:00.0|0.0\nValue3=D|4:00:00.0|4:00:00.0|0.0\n"
+        "Value2=C|3:00:00.0|3:00:00.0|0.0\nValue4=E|5:00:00.0|5:00:00.0|0.0\n";
     for (const char* count : {"-1", "0", "2", "zwei", "2147483647"}) {
         SCOPED_TRACE(count);
         QElapsedTimer timer;
@@ -117,7 +120,8 @@ TEST_F(SettingsFileTest, UnreadablePlacesAreKeptAndWrittenBackAfterTheListedOnes
     const QStringList bad = {"|1:00:00.0|1:00:00.0|0.0", "Nord|95:00:00.0|1:00:00.0|0.0",
                              "Ost|1:00:00.0|abc|0.0", "Hoch|1:00:00.0|1:00:00.0|viel",
                              "Kurz|1:00:00.0"};
-    QByteArray file = "[Locations]\nValue0=" + bad[0].toUtf8() + "\nValue1=A|1:00:00.0|2:00:00.0|3.0\n";
+    QByteArray file =
+        "[Locations]\nValue0=" + bad[0].toUtf8() + "\nValue1=A|1:00:00.0|2:00:00.0|3.0\n";
     for (int i = 1; i < bad.size(); ++i)
         file += "Value" + QByteArray::number(i + 1) + "=" + bad[i].toUtf8() + "\n";
     file += "Value9=\n";

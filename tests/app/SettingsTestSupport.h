@@ -4,6 +4,7 @@
 // and the list editor.
 #include "ModalHelper.h"
 #include "app/LvMain.h"
+#include "dialogs/ComboBoxItems.h"
 #include "dialogs/PathUtils.h"
 #include "platform/MemIniFile.h"
 
@@ -17,6 +18,12 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& AText, std::ostream* AStream) {
+    *AStream << AText.toStdString();
+}
 
 // Points the roaming application-data folder at a new empty folder for its
 // lifetime, so each test starts without a settings file.

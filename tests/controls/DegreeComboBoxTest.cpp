@@ -151,6 +151,7 @@ TEST_F(DegreeComboBoxTest, ChoosingAnEntryShowsItFormattedAndSelected) {
     window->addItem(QStringLiteral("50"));
     QSignalSpy clicks(window.Control(), &TCustomFloatComboBox::click);
     QSignalSpy changes(window.Control(), &TCustomFloatComboBox::change);
+    QSignalSpy closes(window.Control(), &TCustomFloatComboBox::closeUp);
     ChooseFromList(*window.Control(), 1);
     ProcessPosted();
     EXPECT_EQ(50, window->Value());
@@ -158,6 +159,7 @@ TEST_F(DegreeComboBoxTest, ChoosingAnEntryShowsItFormattedAndSelected) {
     EXPECT_EQ(window.Text(), window->lineEdit()->selectedText());
     EXPECT_EQ(1, clicks.count());
     EXPECT_EQ(1, changes.count());
+    EXPECT_EQ(1, closes.count());
 }
 
 TEST_F(DegreeComboBoxTest, ReturnOnTextThatMatchesAnEntryIsNoChoice) {

@@ -82,6 +82,18 @@ TEST_F(FloatComboBoxTest, EmptyTextKeepsTheStoredValue) {
     EXPECT_EQ(QStringLiteral("3.25"), window->currentText());
 }
 
+TEST_F(FloatComboBoxTest, AnEmptyListDoesNotOpenAndLeavingStillReformats) {
+    TFocusWindow<TCustomFloatComboBox> window;
+    QSignalSpy closes(window.Control(), &TCustomFloatComboBox::closeUp);
+    window->showPopup();
+    window->hidePopup();
+    EXPECT_EQ(0, closes.count());
+    window.Retype(QStringLiteral("1.5"));
+    window.Leave();
+    EXPECT_EQ(QStringLiteral("1.50"), window->currentText());
+    EXPECT_EQ(1.5L, window->Value());
+}
+
 TEST_F(FloatComboBoxTest, SortedKeepsTheListInOrderWithoutRegardToCase) {
     TCustomFloatComboBox box;
     for (const Extended v : {30.0L, 4.0L, 100.0L})

@@ -1,0 +1,79 @@
+// A logout's SIGTERM (or SIGHUP, SIGINT) closes the window as its close box
+// does, so the exit write still runs.
+#include "SettingsTestSupport.h"
+#include "app/UnixSignals.h"
+
+#include <QDialog>
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+#include <csignal>
+
+#if defined(Q_OS_UNIX)
+
+namespace {
+
+TEST(SettingsQuitSignalTest, EachQuitSignalClosesTheWindow) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        QWidget window;
+        window.show();
+        CloseOnQuitSignals(&window);
+        ASSERT_EQ(std::raise(signal), 0);
+        EXPECT_TRUE(WaitFor([&] { return !window.isVisible(); }));
+    }
+}
+
+TEST(SettingsQuitSignalTest, AnOpenDialogIsCancelledFirst) {
+    QWidget window;
+    window.show();
+    CloseOnQuitSignals(&window);
+    QDialog dialog(&window);
+    QTimer::singleShot(50, &dialog, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+    EXPECT_TRUE(WaitFor([&] { return !window.isVisible(); }));
+}
+
+// Whether the process has a handler for SIGTERM yet (Linux: its status file).
+bool CatchesSigTerm(qint64 APid) {
+    const QByteArray status = ReadTextFile(QStringLiteral("/proc/%1/status").arg(APid));
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            const quint64 mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            return (mask >> (SIGTERM - 1)) & 1U;
+        }
+    }
+    return false;
+}
+
+TEST(SettingsQuitSignalTest, AProgramEndedBySigTermWritesItsSettings) {
+    const QString program = QCoreApplication::applicationDirPath() + "/../../app/lumivo";
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    TSettingsFolder folder;
+    const QString iniName = folder.Path() + "/lumivo.ini";
+    WriteTextFile(iniName, "[Config]\nLocCount=1\n[Locations]\n"
+                           "Value0=Kiel|54:19:00.0|10:08:00.0|5.0\n");
+
+    QProcess lumivo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", folder.Path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LC_ALL", "C.UTF-8");
+    lumivo.setProcessEnvironment(env);
+    lumivo.start(program, {});
+    ASSERT_TRUE(lumivo.waitForStarted(5000));
+    ASSERT_TRUE(WaitFor([&] { return CatchesSigTerm(lumivo.processId()); }, 10000));
+    ::kill(static_cast<pid_t>(lumivo.processId()), SIGTERM);
+    ASSERT_TRUE(lumivo.waitForFinished(10000));
+
+    EXPECT_EQ(lumivo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(lumivo.exitCode(), 0);
+    const TMemIniFile ini(iniName);
+    EXPECT_EQ(ini.ReadString("Locations", "Value0", ""), "Kiel|54:19:00.0|10:08:00.0|5.0");
+    // Only the exit write adds the first calculation's latitude.
+    EXPECT_EQ(ini.ReadString("Latitudes", "Value0", ""), "50:00:00.0");
+}
+
+} // namespace
+
+#endif
