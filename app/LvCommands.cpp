@@ -14,10 +14,11 @@ int TwilightPage(int AItem) {
     return AItem == 1 || AItem == 2 ? AItem : 0;
 }
 
+// The box has parsed the entry the user chose (and shown the error box for
+// one that is no angle); the field takes it in its own format. Closing the
+// list without a choice never gets here, so typed text stays as it is.
 void TakeHistoryEntry(TDegreeComboBox* ABox) {
-    const int index = ABox->currentIndex();
-    if (index >= 0)
-        ABox->SetValue(ABox->GetValue(index));
+    ABox->SetValue(ABox->Value());
 }
 
 } // namespace

@@ -175,8 +175,10 @@ void TfrmLvMain::ConnectHandlers() {
     ConnectGuarded(ui->btDeltaT, &QPushButton::clicked, this, &TfrmLvMain::btDeltaTClick);
     ConnectGuarded(ui->cbTwilight, &QComboBox::currentIndexChanged, this,
                    &TfrmLvMain::cbTwilightChange);
-    ConnectGuarded(ui->dcbLat, &TCustomFloatComboBox::closeUp, this, &TfrmLvMain::dcbLatCloseUp);
-    ConnectGuarded(ui->dcbLon, &TCustomFloatComboBox::closeUp, this, &TfrmLvMain::dcbLonCloseUp);
+    // A history list counts as closed with an entry only when the user chose
+    // one; the box reports that choice as a click.
+    ConnectGuarded(ui->dcbLat, &TCustomFloatComboBox::click, this, &TfrmLvMain::dcbLatCloseUp);
+    ConnectGuarded(ui->dcbLon, &TCustomFloatComboBox::click, this, &TfrmLvMain::dcbLonCloseUp);
     ConnectGuarded(ui->btSavePos, &QPushButton::clicked, this, &TfrmLvMain::btSavePosClick);
     ConnectGuarded(ui->cbPosList, &TPosListBox::dropDown, this, &TfrmLvMain::cbPosListDropDown);
     ConnectGuarded(ui->cbPosList, &TPosListBox::closeUp, this, &TfrmLvMain::cbPosListCloseUp);

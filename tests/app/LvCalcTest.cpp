@@ -3,6 +3,8 @@
 #include "ModalHelper.h"
 #include "app/LvPictures.h"
 
+#include <QApplication>
+
 namespace {
 
 const TLvInputs kBerlin{"Berlin",     52.52, 13.405, 34, QDate(2024, 6, 21),
@@ -267,10 +269,24 @@ TEST_F(LvWindowTest, HistoryEntryBecomesTheFieldsValue) {
     auto* lat = Child<TDegreeComboBox>("dcbLat");
     lat->addItem("48:30:00.0");
     lat->SetValue(10);
-    lat->setCurrentIndex(0);
-    Window->dcbLatCloseUp();
+    emit lat->activated(0);
+    QApplication::processEvents();
     EXPECT_DOUBLE_EQ(static_cast<double>(lat->Value()), 48.5);
     EXPECT_EQ(lat->currentText(), lat->ValToStr(48.5));
+}
+
+TEST_F(LvWindowTest, HistoryListClosedWithoutChoiceKeepsTypedText) {
+    auto* lat = Child<TDegreeComboBox>("dcbLat");
+    lat->addItem("48:30:00.0");
+    lat->SetValue(10);
+    lat->setEditText("12:30");
+    // Qt's list marks an entry current before it closes; that is no choice.
+    lat->setCurrentIndex(0);
+    lat->setEditText("12:30");
+    emit lat->closeUp();
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(static_cast<double>(lat->Value()), 10);
+    EXPECT_EQ(lat->currentText(), "12:30");
 }
 
 } // namespace
