@@ -64,3 +64,11 @@ function(lumivo_test_folder name)
         set_tests_properties(${name} PROPERTIES LABELS unit)
     endif()
 endfunction()
+
+# No fused multiply-add: the engine gives the same last digit on every machine.
+# (MSVC's default /fp:precise does not contract.)
+function(lumivo_strict_fp target)
+    if(NOT MSVC)
+        target_compile_options(${target} PRIVATE -ffp-contract=off)
+    endif()
+endfunction()
