@@ -166,6 +166,7 @@ QString DegToStr(Extended AValue, TAngleFormat AFormat, int ADigits, int ADecima
 
 bool TryStrToDeg(const QString& AText, Extended& AValue, QChar ADecSep) {
     if (AText.isEmpty()) {
+        AValue = 0;
         return false;
     }
     const QChar sep = ResolveDecimalSeparator(ADecSep);
