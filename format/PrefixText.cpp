@@ -1,6 +1,7 @@
 // The normalized and the SI prefix notations: a mantissa of a few significant
 // digits scaled by a power of 1000.
 #include "format/NumberUtils.h"
+#include "platform/TrimText.h"
 
 #include "platform/DecimalDigits.h"
 #include "platform/FloatToText.h"
@@ -97,19 +98,6 @@ int PrefixIndexOf(QChar ALast) {
     return -1;
 }
 
-// Blanks and control characters, as the platform's trim removes them.
-QString TrimControls(const QString& AText) {
-    qsizetype first = 0;
-    qsizetype last = AText.size();
-    while (first < last && AText[first] <= u' ') {
-        ++first;
-    }
-    while (last > first && AText[last - 1] <= u' ') {
-        --last;
-    }
-    return AText.mid(first, last - first);
-}
-
 } // namespace
 
 int ScaleToPrefix(Extended& AValue) {
@@ -172,7 +160,7 @@ QString FloatToPrefixStr(Extended AValue, int ADigits, const QString& AUnitSep, 
 }
 
 bool TryPrefixStrToFloat(const QString& AText, Extended& AValue, QChar ADecSep) {
-    QString text = TrimControls(AText);
+    QString text = TrimText(AText);
     if (text.isEmpty()) {
         AValue = 0;
         return true;

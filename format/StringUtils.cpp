@@ -1,4 +1,5 @@
 #include "format/StringUtils.h"
+#include "platform/TrimText.h"
 
 #include "platform/FormatSettings.h"
 
@@ -6,18 +7,6 @@ namespace {
 
 bool IsDigit(QChar AChar) {
     return AChar >= u'0' && AChar <= u'9';
-}
-
-QString TrimControls(const QString& AText) {
-    qsizetype first = 0;
-    qsizetype last = AText.size();
-    while (first < last && AText[first] <= u' ') {
-        ++first;
-    }
-    while (last > first && AText[last - 1] <= u' ') {
-        --last;
-    }
-    return AText.mid(first, last - first);
 }
 
 qsizetype EndOfDigits(const QString& AText, qsizetype AFrom) {
@@ -64,7 +53,7 @@ QString ReplaceChars(const QString& AText, QChar AOldChar, QChar ANewChar) {
 }
 
 QString InsertThousandSeparators(const QString& AText, QChar ASeparator) {
-    QString text = TrimControls(AText);
+    QString text = TrimText(AText);
     if (text.isEmpty() || ASeparator.isNull()) {
         return text;
     }

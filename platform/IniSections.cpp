@@ -1,5 +1,7 @@
 #include "platform/IniSections.h"
 
+#include "platform/TrimText.h"
+
 namespace {
 
 // One line of a section: a key with its value, or a line without "=" that is
@@ -9,11 +11,6 @@ struct TIniLine {
     QString Value;
     bool IsPair = true;
 };
-
-// Blanks and control characters, as the platform's trimming counts them.
-bool IsBlank(QChar AChar) {
-    return AChar.unicode() <= u' ';
-}
 
 bool IsSectionHeader(QStringView ALine) {
     return ALine.size() >= 2 && ALine.front() == u'[' && ALine.back() == u']';
@@ -75,13 +72,7 @@ TIniLine ParseLine(QStringView ALine) {
 } // namespace
 
 QStringView TrimIniBlanks(QStringView AText) {
-    qsizetype first = 0;
-    qsizetype last = AText.size();
-    while (first < last && IsBlank(AText[first]))
-        ++first;
-    while (last > first && IsBlank(AText[last - 1]))
-        --last;
-    return AText.sliced(first, last - first);
+    return TrimText(AText);
 }
 
 struct TIniSections::TSection {
