@@ -45,8 +45,8 @@ public:
     QList<TStoredLocation> ToStored() const;
     const QStringList& Unreadable() const { return FUnreadable; }
 
-    // Remembers the values just written as this list's own, so a later merge
-    // knows them when another window has kept them after this one dropped them.
+    // Remembers the values just written as this list's own: once this list
+    // drops one of them, a later merge does not take it back from the file.
     void MarkWritten(const QList<TStoredLocation>& AWritten);
 
 private:

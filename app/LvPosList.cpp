@@ -9,10 +9,10 @@
 #include "dialogs/InpText.h"
 #include "dialogs/MsgDialogs.h"
 #include "dialogs/WinUtils.h"
+#include "format/NumberUtils.h"
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 
-#include <QAbstractItemView>
 #include <optional>
 #include <utility>
 
@@ -43,6 +43,15 @@ std::optional<QString> AskPlaceName(const QPoint& APos) {
     return name;
 }
 
+// Takes typed text into the field as leaving it would; false when the text
+// was no angle (the field has shown its message and holds 0 now).
+bool CommitAngle(TDegreeComboBox* ABox) {
+    double typed = 0;
+    const bool reads = TryStrToDeg(ABox->currentText(), typed);
+    ABox->CommitText();
+    return reads;
+}
+
 } // namespace
 
 void TfrmLvMain::btSavePosClick() {
@@ -55,9 +64,10 @@ void TfrmLvMain::btSavePosClick() {
                        QStringLiteral("Dieser Ort ist bereits gespeichert - überschreiben?"),
                        TMsgDlgBtn::mbYes))
         return;
-    // A button takes no focus, so typed coordinates have not been read yet.
-    ui->dcbLat->CommitText();
-    ui->dcbLon->CommitText();
+    // A button takes no focus, so typed coordinates have not been read yet;
+    // a place whose text was no angle is not saved as 0.
+    if (!CommitAngle(ui->dcbLat) || !CommitAngle(ui->dcbLon))
+        return;
     CheckCoordinates();
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
@@ -75,16 +85,13 @@ void TfrmLvMain::cbPosListDropDown() {
 
 void TfrmLvMain::cbPosListCloseUp() {
     SetLeftAndWidth(ui->cbPosList, PosListClosedLeft, PosListClosedWidth);
-    // The choice is reported after the list has closed.
+    // Qt reports the choice only after the list has closed; closing without a
+    // choice recalls nothing.
     QMetaObject::invokeMethod(
         this, [this] { RunGuarded([this] { RecallChosenPlace(); }); }, Qt::QueuedConnection);
 }
 
-void TfrmLvMain::cbPosListActivated(int AIndex) {
-    FChosenPlace = AIndex;
-    if (!ui->cbPosList->view()->isVisible())
-        RecallChosenPlace();
-}
+void TfrmLvMain::cbPosListActivated(int AIndex) { FChosenPlace = AIndex; }
 
 void TfrmLvMain::RecallChosenPlace() {
     const int index = std::exchange(FChosenPlace, -1);

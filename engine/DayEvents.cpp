@@ -16,40 +16,40 @@ double StartOfUTDay(double JD0) {
 }
 
 // Selects field Field of three daily searches for the zone's day.
-double SelectField(std::int32_t Zone, const TBodyData (&Days)[DayCount], double TBodyData::*Field) {
+double SelectField(std::int32_t Zone, const TDayTimes (&Days)[DayCount], double TDayTimes::*Field) {
     return SelectDayEvent(Zone, Days[0].*Field, Days[1].*Field, Days[2].*Field);
 }
 
 void SelectSunEvents(std::int32_t Zone, const TSunDays& Days, TBodyData& Times) {
     Times = TBodyData{};
     Times.NoEvent = Days.RiseSet[1].NoEvent;
-    Times.Rise = SelectField(Zone, Days.RiseSet, &TBodyData::Rise);
-    Times.Transit = SelectField(Zone, Days.RiseSet, &TBodyData::Transit);
-    Times.Set = SelectField(Zone, Days.RiseSet, &TBodyData::Set);
-    Times.CivilTwilightMorning = SelectField(Zone, Days.Civil, &TBodyData::Rise);
-    Times.CivilTwilightEvening = SelectField(Zone, Days.Civil, &TBodyData::Set);
-    Times.NauticalTwilightMorning = SelectField(Zone, Days.Nautical, &TBodyData::Rise);
-    Times.NauticalTwilightEvening = SelectField(Zone, Days.Nautical, &TBodyData::Set);
-    Times.AstronomicalTwilightMorning = SelectField(Zone, Days.Astronomical, &TBodyData::Rise);
-    Times.AstronomicalTwilightEvening = SelectField(Zone, Days.Astronomical, &TBodyData::Set);
+    Times.Rise = SelectField(Zone, Days.RiseSet, &TDayTimes::Rise);
+    Times.Transit = SelectField(Zone, Days.RiseSet, &TDayTimes::Transit);
+    Times.Set = SelectField(Zone, Days.RiseSet, &TDayTimes::Set);
+    Times.CivilTwilightMorning = SelectField(Zone, Days.Civil, &TDayTimes::Rise);
+    Times.CivilTwilightEvening = SelectField(Zone, Days.Civil, &TDayTimes::Set);
+    Times.NauticalTwilightMorning = SelectField(Zone, Days.Nautical, &TDayTimes::Rise);
+    Times.NauticalTwilightEvening = SelectField(Zone, Days.Nautical, &TDayTimes::Set);
+    Times.AstronomicalTwilightMorning = SelectField(Zone, Days.Astronomical, &TDayTimes::Rise);
+    Times.AstronomicalTwilightEvening = SelectField(Zone, Days.Astronomical, &TDayTimes::Set);
 }
 
-void SelectMoonEvents(std::int32_t Zone, const TBodyData (&Days)[DayCount], TBodyData& Times) {
+void SelectMoonEvents(std::int32_t Zone, const TDayTimes (&Days)[DayCount], TBodyData& Times) {
     Times = TBodyData{};
     Times.NoEvent = Days[1].NoEvent;
-    Times.Rise = SelectField(Zone, Days, &TBodyData::Rise);
-    Times.Transit = SelectField(Zone, Days, &TBodyData::Transit);
-    Times.Set = SelectField(Zone, Days, &TBodyData::Set);
+    Times.Rise = SelectField(Zone, Days, &TDayTimes::Rise);
+    Times.Transit = SelectField(Zone, Days, &TDayTimes::Transit);
+    Times.Set = SelectField(Zone, Days, &TDayTimes::Set);
 }
 
 } // namespace
 
 double SelectDayEvent(std::int32_t Zone, double Previous, double Current, double Next) {
-    const double Candidates[] = {Previous - 24, Current, Next + 24};
+    const double Raw[DayCount] = {Previous, Current, Next};
     double Best = std::nan("");
-    for (const double c : Candidates) {
-        const double ZoneTime = Zone + c;
-        if (ZoneTime >= 0 && ZoneTime < 24 && !(ZoneTime >= Best)) {
+    for (int d = 0; d < DayCount; ++d) {
+        const double ZoneTime = CandidateZoneTime(Zone, d, Raw[d]);
+        if (InZoneDay(ZoneTime) && !(ZoneTime >= Best)) {
             Best = ZoneTime;
         }
     }
@@ -68,10 +68,10 @@ void CalcSunRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, d
         CalcRiseSetDay(P1, P2, Times, JD, Lon, Lat, 1, std::nan(""));
         return;
     }
-    TSunDayStarts Starts;
-    CalcSunDayStarts(JD, DeltaT, Starts);
+    TDayStarts Starts;
+    CalcDayStarts(JD, DeltaT, Starts);
     TSunDays Days;
-    SearchSunDays(Starts, JD, PlaceOf(Lon, Lat), Days);
+    SearchSunDays(Starts, PlaceOf(Lon, Lat), Zone, Days);
     SelectSunEvents(Zone, Days, Times);
 }
 
@@ -81,26 +81,26 @@ void CalcMoonRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, 
     Times = TBodyData{};
     const TPlace Place = PlaceOf(Lon, Lat);
     if (Nested) {
-        SearchMoonDay(JD, DeltaT, Place, Times);
+        StoreDayTimes(SearchMoonDay(JD, DeltaT, Place), Times);
         return;
     }
-    TSunDayStarts Starts;
-    CalcSunDayStarts(JD, DeltaT, Starts);
-    TBodyData Days[DayCount];
-    SearchMoonDays(Starts, JD, DeltaT, Place, Days);
+    TDayStarts Starts;
+    CalcDayStarts(JD, DeltaT, Starts);
+    TDayTimes Days[DayCount];
+    SearchMoonDays(Starts, DeltaT, Place, Zone, Days);
     SelectMoonEvents(Zone, Days, Times);
 }
 
 void CalcDayEvents(std::int32_t Zone, double JD0, double DeltaT, const TPlace& Place,
                    TBodyData& SunTimes, TBodyData& MoonTimes) {
     const double JD = StartOfUTDay(JD0);
-    TSunDayStarts Starts;
-    CalcSunDayStarts(JD, DeltaT, Starts);
+    TDayStarts Starts;
+    CalcDayStarts(JD, DeltaT, Starts);
     TSunDays SunDays;
-    SearchSunDays(Starts, JD, Place, SunDays);
+    SearchSunDays(Starts, Place, Zone, SunDays);
     SelectSunEvents(Zone, SunDays, SunTimes);
-    TBodyData MoonDays[DayCount];
-    SearchMoonDays(Starts, JD, DeltaT, Place, MoonDays);
+    TDayTimes MoonDays[DayCount];
+    SearchMoonDays(Starts, DeltaT, Place, Zone, MoonDays);
     SelectMoonEvents(Zone, MoonDays, MoonTimes);
 }
 

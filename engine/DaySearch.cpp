@@ -18,14 +18,15 @@ constexpr int StartCount = SearchDayCount + 1;
 // so the end of one day is the start of the next and each position is searched once.
 void SearchSunAltitude(const TSearchDay (&Days)[SearchDayCount],
                        const TSearchPosition (&Positions)[StartCount], const TPlace& Place,
-                       double H0, TBodyData (&Times)[SearchDayCount]) {
+                       std::int32_t Zone, double H0, TDayTimes (&Times)[SearchDayCount]) {
     const double SinH0 = std::sin(H0);
     TPositionTimes r[StartCount];
     for (int i = 0; i < StartCount; ++i) {
         r[i] = PositionTimesOf(Positions[i], Place, SinH0);
     }
     for (int d = 0; d < SearchDayCount; ++d) {
-        CalcRiseSetOfDay(Days[d], Place, H0, r[d], r[d + 1], Times[d]);
+        const TSelectionDay Selection{Zone, d};
+        Times[d] = CalcRiseSetOfDay(Days[d], Place, H0, r[d], r[d + 1], &Selection);
     }
 }
 
@@ -50,16 +51,21 @@ void MoonDirectionAt(double JDE, TSearchPosition& Position) {
 }
 
 // The Moon's search of one UT day from its positions at JD and JD + 12 h.
-void SearchMoonPositions(double JD, const TSearchPosition& M1, const TSearchPosition& M2,
-                         const TPlace& Place, TBodyData& Times) {
+TDayTimes SearchMoonPositions(const TSiderealDay& Clock, const TSearchPosition& M1,
+                              const TSearchPosition& M2, const TPlace& Place,
+                              const TSelectionDay* Selection) {
     const double SinH0 = std::sin(0.0);
-    CalcRiseSetOfDay(SearchDayOf(JD, M1, M2, 0.5), Place, std::nan(""),
-                     PositionTimesOf(M1, Place, SinH0), PositionTimesOf(M2, Place, SinH0), Times);
+    return CalcRiseSetOfDay({Clock, &M1, &M2, 0.5}, Place, std::nan(""),
+                            PositionTimesOf(M1, Place, SinH0), PositionTimesOf(M2, Place, SinH0),
+                            Selection);
 }
 
 } // namespace
 
-void CalcSunDayStarts(double JD, double DeltaT, TSunDayStarts& Starts) {
+void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts) {
+    for (int d = 0; d < SearchDayCount; ++d) {
+        Starts.Clock[d] = SiderealDayOf(JD + (d - 1));
+    }
     for (int i = 0; i < StartCount; ++i) {
         const double JDE = JD + (i - 1) + DeltaT / SecondsPerDay;
         Starts.Obliquity[i] = ObliquityOf(JDE);
@@ -67,25 +73,26 @@ void CalcSunDayStarts(double JD, double DeltaT, TSunDayStarts& Starts) {
     }
 }
 
-void SearchSunDays(const TSunDayStarts& Starts, double JD, const TPlace& Place, TSunDays& Days) {
+void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, std::int32_t Zone,
+                   TSunDays& Days) {
     TSearchPosition Positions[StartCount];
     for (int i = 0; i < StartCount; ++i) {
         Positions[i] = SearchPositionOf(Starts.Sun[i]);
     }
     TSearchDay SearchDays[SearchDayCount];
     for (int d = 0; d < SearchDayCount; ++d) {
-        SearchDays[d] = SearchDayOf(JD + (d - 1), Positions[d], Positions[d + 1], 1);
+        SearchDays[d] = {Starts.Clock[d], &Positions[d], &Positions[d + 1], 1};
     }
-    SearchSunAltitude(SearchDays, Positions, Place, 0.0, Days.RiseSet);
-    SearchSunAltitude(SearchDays, Positions, Place, CivilAltitude, Days.Civil);
-    SearchSunAltitude(SearchDays, Positions, Place, NauticalAltitude, Days.Nautical);
-    SearchSunAltitude(SearchDays, Positions, Place, AstronomicalAltitude, Days.Astronomical);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, 0.0, Days.RiseSet);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, CivilAltitude, Days.Civil);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, NauticalAltitude, Days.Nautical);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, AstronomicalAltitude, Days.Astronomical);
 }
 
-void SearchMoonDays(const TSunDayStarts& Starts, double JD, double DeltaT, const TPlace& Place,
-                    TBodyData (&Days)[SearchDayCount]) {
+void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, std::int32_t Zone,
+                    TDayTimes (&Days)[SearchDayCount]) {
     for (int d = 0; d < SearchDayCount; ++d) {
-        const double DayJD = JD + (d - 1);
+        const double DayJD = Starts.Clock[d].JD;
         // The day's start shares the Sun and the obliquity with the Sun's search.
         TBodyData Moon{};
         CalcMoonGeocentric(Moon, DayJD + DeltaT / SecondsPerDay, Starts.Sun[d].Lon,
@@ -93,16 +100,17 @@ void SearchMoonDays(const TSunDayStarts& Starts, double JD, double DeltaT, const
         const TSearchPosition M1 = SearchPositionOf(Moon);
         TSearchPosition M2{};
         MoonDirectionAt(DayJD + 0.5 + DeltaT / SecondsPerDay, M2);
-        SearchMoonPositions(DayJD, M1, M2, Place, Days[d]);
+        const TSelectionDay Selection{Zone, d};
+        Days[d] = SearchMoonPositions(Starts.Clock[d], M1, M2, Place, &Selection);
     }
 }
 
-void SearchMoonDay(double JD, double DeltaT, const TPlace& Place, TBodyData& Times) {
+TDayTimes SearchMoonDay(double JD, double DeltaT, const TPlace& Place) {
     TSearchPosition M1{};
     TSearchPosition M2{};
     MoonAt(JD + DeltaT / SecondsPerDay, M1);
-    MoonAt(JD + 0.5 + DeltaT / SecondsPerDay, M2);
-    SearchMoonPositions(JD, M1, M2, Place, Times);
+    MoonDirectionAt(JD + 0.5 + DeltaT / SecondsPerDay, M2);
+    return SearchMoonPositions(SiderealDayOf(JD), M1, M2, Place, nullptr);
 }
 
 } // namespace LumivoEngine

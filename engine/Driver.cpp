@@ -25,16 +25,53 @@ TMoment MomentOf(TDateTime DateTime, std::int32_t Zone) {
     return {JD0, JD0 + UT / 24};
 }
 
-double DistanceFromObserver(double RA, double Dec, double Distance, const TBodyData& Observer) {
-    TBodyData Body{};
-    SphericalToCartesian(Body, RA, Dec, Distance);
+double DistanceFromObserver(const TVector& Body, const TBodyData& Observer) {
     const double dx = Body.X - Observer.X;
     const double dy = Body.Y - Observer.Y;
     const double dz = Body.Z - Observer.Z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-void StoreSun(const TBodyData& Sun, const TBodyData& Observer, TLumivoData& Data) {
+// The bodies at the moment, with the values that several steps share.
+struct TMomentBodies {
+    TBodyData Observer;
+    TBodyData Sun;
+    TVector SunVector; // geocentric rectangular coordinates
+    TBodyData Moon;
+    TVector MoonVector;
+};
+
+// The Sun with azimuth and altitude when the place and the sidereal angle are known.
+void CalcSunAt(const TPlace& Place, double JDE, TSinCos Obliquity, double Theta,
+               TMomentBodies& Bodies, double& SinSunM) {
+    TBodyData& Sun = Bodies.Sun;
+    CalcSunEquatorial(Sun, JDE, Obliquity, SinSunM);
+    const TSinCos Dec = SinCosOf(Sun.Dec);
+    if (!std::isnan(Place.Lat) && !std::isnan(Theta)) {
+        EquatorialToHorizontal(Sun, Dec, Place.LatTrig, Theta);
+    }
+    Bodies.SunVector = CartesianOf(Sun.RA, Dec, Sun.Distance);
+}
+
+// The Moon seen from the observer when the sidereal angle is known.
+void CalcMoonAt(const TPlace& Place, double JDE, TSinCos Obliquity, double Theta, double SinSunM,
+                TMomentBodies& Bodies) {
+    TBodyData& Moon = Bodies.Moon;
+    CalcMoonGeocentric(Moon, JDE, Bodies.Sun.Lon, SinSunM, Obliquity);
+    Bodies.MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Moon.Distance);
+    if (!std::isnan(Theta)) {
+        CalcTopocentric(Bodies.Observer, Place.LatTrig, Bodies.MoonVector, Moon, Theta);
+        Moon.GeoRA = Moon.RA;
+        Moon.GeoDec = Moon.Dec;
+        Moon.RA = Moon.TopoRA;
+        Moon.Dec = Moon.TopoDec;
+        EquatorialToHorizontal(Moon, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
+    }
+    CalcMoonPhase(Moon, Bodies.Sun.Lon);
+}
+
+void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
+    const TBodyData& Sun = Bodies.Sun;
     Data.SunLon = RoundStoredAngle(Sun.Lon * Deg, 3);
     Data.SunRA = Sun.RA * Deg / 15;
     Data.SunDec = RoundToDecimals(Sun.Dec * Deg, 3);
@@ -44,7 +81,7 @@ void StoreSun(const TBodyData& Sun, const TBodyData& Observer, TLumivoData& Data
     Data.SunDiameter = RoundToDecimals(Sun.Diameter * Deg * 60, 2);
     Data.SunDistance = RoundToDecimals(Sun.Distance, 1);
     Data.SunDistanceObserver =
-        RoundToDecimals(DistanceFromObserver(Sun.RA, Sun.Dec, Sun.Distance, Observer), 1);
+        RoundToDecimals(DistanceFromObserver(Bodies.SunVector, Bodies.Observer), 1);
 }
 
 void StoreSunEvents(const TBodyData& Times, TLumivoData& Data) {
@@ -59,7 +96,8 @@ void StoreSunEvents(const TBodyData& Times, TLumivoData& Data) {
     Data.SunAstronomicalTwilightEvening = Times.AstronomicalTwilightEvening;
 }
 
-void StoreMoon(const TBodyData& Moon, const TBodyData& Observer, TLumivoData& Data) {
+void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
+    const TBodyData& Moon = Bodies.Moon;
     Data.MoonLon = RoundStoredAngle(Moon.Lon * Deg, 3);
     Data.MoonLat = RoundToDecimals(Moon.Lat * Deg, 3);
     Data.MoonRA = Moon.RA * Deg / 15;
@@ -73,7 +111,7 @@ void StoreMoon(const TBodyData& Moon, const TBodyData& Observer, TLumivoData& Da
     Data.MoonDistance = RoundToDecimals(Moon.Distance, 1);
     Data.MoonDiameter = RoundToDecimals(Moon.Diameter * Deg * 60, 2);
     Data.MoonDistanceObserver =
-        RoundToDecimals(DistanceFromObserver(Moon.GeoRA, Moon.GeoDec, Moon.Distance, Observer), 1);
+        RoundToDecimals(DistanceFromObserver(Bodies.MoonVector, Bodies.Observer), 1);
 }
 
 } // namespace
@@ -106,18 +144,21 @@ void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, s
     Data.LMST = LMST;
     Data.EOT = CalcEquationOfTime(Moment.JD);
 
-    TBodyData Observer{};
-    CalcObserverPosition(Observer, Lambda, Phi, HeightKm, GMST);
-    TBodyData Sun{};
-    CalcSunPosition(Sun, JDE, Phi, Theta);
-    TBodyData Moon{};
-    CalcMoonPosition(Sun, &Observer, Moon, JDE, Theta);
+    const TPlace Place = PlaceOf(Lambda, Phi);
+    TMomentBodies Bodies{};
+    CalcObserverPosition(Bodies.Observer, Place, HeightKm, GMST);
+    // The Sun and the Moon at the same moment share the obliquity and the
+    // Sun's mean anomaly.
+    const TSinCos Obliquity = ObliquityOf(JDE);
+    double SinSunM = 0;
+    CalcSunAt(Place, JDE, Obliquity, Theta, Bodies, SinSunM);
+    CalcMoonAt(Place, JDE, Obliquity, Theta, SinSunM, Bodies);
 
-    StoreSun(Sun, Observer, Data);
-    StoreMoon(Moon, Observer, Data);
+    StoreSun(Bodies, Data);
+    StoreMoon(Bodies, Data);
     TBodyData SunTimes{};
     TBodyData MoonTimes{};
-    CalcDayEvents(Zone, Moment.JD0, Data.DeltaT, PlaceOf(Lambda, Phi), SunTimes, MoonTimes);
+    CalcDayEvents(Zone, Moment.JD0, Data.DeltaT, Place, SunTimes, MoonTimes);
     StoreSunEvents(SunTimes, Data);
     Data.MoonRise = MoonTimes.Rise;
     Data.MoonTransit = MoonTimes.Transit;

@@ -202,44 +202,67 @@ struct TPositionTimes {
 // SinH0 is the sine of the altitude; a position that two days share is searched once.
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0);
 
-// One UT day of a search: its start JD with the sidereal times at 0 h that
-// every pass of the day reads, and the positions at JD and JD + k.
-struct TSearchDay {
+// The sidereal clock of the UT day starting at JD, which every pass of the day reads.
+struct TSiderealDay {
     double JD;
     double G;  // CalcGMST(JD)
     double T0; // SiderealDayOrigin(JD)
+};
+TSiderealDay SiderealDayOf(double JD);
+
+// One UT day of a search: its clock and the positions at JD and JD + k.
+struct TSearchDay {
+    TSiderealDay Clock;
     const TSearchPosition* B1;
     const TSearchPosition* B2;
     double k;
 };
-TSearchDay SearchDayOf(double JD, const TSearchPosition& B1, const TSearchPosition& B2, double k);
+// Raw universal times (not reduced) of rise, transit and set of one UT day;
+// NaN and NoEvent when the body does not reach the altitude.
+struct TDayTimes {
+    bool NoEvent;
+    double Rise, Transit, Set;
+};
+// A search that is one of the three UT days of the zone day's selection
+// (DayIndex 0 the day before, 1 the day itself, 2 the day after).
+struct TSelectionDay {
+    std::int32_t Zone;
+    int DayIndex;
+};
+// NoEvent, Rise, Transit and Set of a record from a day's times; other fields stay.
+void StoreDayTimes(const TDayTimes& Day, TBodyData& Times);
 // CalcRiseSetDay for a prepared day, given the times of both positions at the
-// altitude H0 (NaN means 0).
-void CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
-                      const TPositionTimes& r1, const TPositionTimes& r2, TBodyData& Times);
+// altitude H0 (NaN means 0). With a selection day, a rise and set that the
+// selection cannot take whatever their horizon correction come out NaN.
+TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
+                           const TPositionTimes& r1, const TPositionTimes& r2,
+                           const TSelectionDay* Selection = nullptr);
 
 // Raw universal times of the Sun's four searches on the UT days JD-1, JD and JD+1.
 inline constexpr int SearchDayCount = 3;
 struct TSunDays {
-    TBodyData RiseSet[SearchDayCount];
-    TBodyData Civil[SearchDayCount];
-    TBodyData Nautical[SearchDayCount];
-    TBodyData Astronomical[SearchDayCount];
+    TDayTimes RiseSet[SearchDayCount];
+    TDayTimes Civil[SearchDayCount];
+    TDayTimes Nautical[SearchDayCount];
+    TDayTimes Astronomical[SearchDayCount];
 };
-// The Sun at 0 h UT of the days JD-1 .. JD+2 and what the Moon at the same
-// instants shares with it.
-struct TSunDayStarts {
+// What the searches of the Sun and the Moon share on the UT days JD-1 .. JD+1:
+// the days' sidereal clocks and the Sun and the obliquity at 0 h UT of the
+// days JD-1 .. JD+2.
+struct TDayStarts {
+    TSiderealDay Clock[SearchDayCount];
     TBodyData Sun[SearchDayCount + 1];
     double SinMeanAnomaly[SearchDayCount + 1];
     TSinCos Obliquity[SearchDayCount + 1];
 };
-void CalcSunDayStarts(double JD, double DeltaT, TSunDayStarts& Starts);
-void SearchSunDays(const TSunDayStarts& Starts, double JD, const TPlace& Place, TSunDays& Days);
+void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts);
+void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, std::int32_t Zone,
+                   TSunDays& Days);
 // Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and JD+1.
-void SearchMoonDays(const TSunDayStarts& Starts, double JD, double DeltaT, const TPlace& Place,
-                    TBodyData (&Days)[SearchDayCount]);
+void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, std::int32_t Zone,
+                    TDayTimes (&Days)[SearchDayCount]);
 // The Moon's search of the one UT day starting at JD.
-void SearchMoonDay(double JD, double DeltaT, const TPlace& Place, TBodyData& Times);
+TDayTimes SearchMoonDay(double JD, double DeltaT, const TPlace& Place);
 
 // Sun events and twilights of the zone's calendar day JD0 in zone hours.
 // Nested gives the raw universal rise, transit and set of that UT day instead.
@@ -255,6 +278,18 @@ void CalcDayEvents(std::int32_t Zone, double JD0, double DeltaT, const TPlace& P
 // The event of the zone's day among the raw universal times of the previous,
 // the same and the next UT day: the earliest zone time in 0 <= t < 24, or NaN.
 double SelectDayEvent(std::int32_t Zone, double Previous, double Current, double Next);
+// The zone time of the raw universal time v of the selection's day DayIndex;
+// the day before and the day after count their hours from their own 0 h.
+inline double CandidateZoneTime(std::int32_t Zone, int DayIndex, double v) {
+    if (DayIndex == 0) {
+        return Zone + (v - 24);
+    }
+    return DayIndex == 2 ? Zone + (v + 24) : Zone + v;
+}
+// Whether a zone time lies in the zone's calendar day, 0 <= t < 24.
+inline bool InZoneDay(double ZoneTime) {
+    return ZoneTime >= 0 && ZoneTime < 24;
+}
 
 // ---- Classes of the result record ------------------------------------
 

@@ -2,6 +2,7 @@
 #include "engine/LumivoInternal.h"
 
 #include <cmath>
+#include <limits>
 
 namespace LumivoEngine {
 
@@ -46,6 +47,11 @@ void PlaceInDay(TEventPair& P, double T00) {
     P.t2 -= 24 * n;
 }
 
+void AlignPair(TEventPair& P, double T00) {
+    UnwrapPair(P);
+    PlaceInDay(P, T00);
+}
+
 // Hours by which the refracted upper limb leads the centre at rise and set.
 double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B2,
                              const TPlace& Place, double x) {
@@ -59,13 +65,44 @@ double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B
     return SecondsPerRadian * y / CosPsi / 3600;
 }
 
+// An upper bound of |HorizonTimeCorrection| from |sin x| <= |x|,
+// asin z <= z pi/2 and cos Psi >= 1 - Psi^2/2, widened by a margin far beyond
+// the rounding of either; infinite where that bound would not be small.
+double HorizonTimeBound(const TSearchPosition& B1, const TSearchPosition& B2, const TPlace& Place,
+                        double x) {
+    constexpr double Infinite = std::numeric_limits<double>::infinity();
+    const double Psi = (B1.Dec + B2.Dec) / 2;
+    const double CosPsiLow = 1 - Psi * Psi / 2;
+    if (!(CosPsiLow > 0.5)) {
+        return Infinite;
+    }
+    const double q = std::fabs(Place.LatTrig.Sin) / CosPsiLow;
+    if (!(q < 0.99)) {
+        return Infinite;
+    }
+    // 12/pi hours per radian times pi/2 from the arcsine bound.
+    constexpr double HoursPerLimbRadian = 6;
+    return 1.01 * HoursPerLimbRadian * std::fabs(x) / (std::sqrt(1 - q * q) * CosPsiLow);
+}
+
+// Whether an event at sidereal time GST, moved by any correction within Bound,
+// would still fall outside the zone's calendar day. The steps to a zone time
+// never decrease, so the two ends of the range decide.
+bool OutsideZoneDay(const TSelectionDay& Selection, double T0, double GST, double Bound) {
+    const double Earliest = CandidateZoneTime(Selection.Zone, Selection.DayIndex,
+                                              SiderealToUTFromOrigin(T0, GST - Bound));
+    const double Latest = CandidateZoneTime(Selection.Zone, Selection.DayIndex,
+                                            SiderealToUTFromOrigin(T0, GST + Bound));
+    return Latest < 0 || Earliest >= 24;
+}
+
 double AltitudeOrHorizon(double H0) {
     return std::isnan(H0) ? 0.0 : H0;
 }
 
-void StoreNoEvent(TBodyData& Times) {
-    Times.NoEvent = true;
-    Times.Rise = Times.Transit = Times.Set = std::nan("");
+TDayTimes NoEventTimes() {
+    const double NaN = std::nan("");
+    return {true, NaN, NaN, NaN};
 }
 
 } // namespace
@@ -106,8 +143,8 @@ double InterpolateEventTime(double G, double t1, double t2, double k) {
     return (SiderealHoursPerDay * k * t1 - (t2 - t1) * G) / (SiderealHoursPerDay * k + t1 - t2);
 }
 
-TSearchDay SearchDayOf(double JD, const TSearchPosition& B1, const TSearchPosition& B2, double k) {
-    return {JD, CalcGMST(JD), SiderealDayOrigin(JD), &B1, &B2, k};
+TSiderealDay SiderealDayOf(double JD) {
+    return {JD, CalcGMST(JD), SiderealDayOrigin(JD)};
 }
 
 void CalcRiseSetDay(const TBodyData& B1, const TBodyData& B2, TBodyData& Times, double JD,
@@ -116,14 +153,23 @@ void CalcRiseSetDay(const TBodyData& B1, const TBodyData& B2, TBodyData& Times, 
     const TSearchPosition P1 = SearchPositionOf(B1);
     const TSearchPosition P2 = SearchPositionOf(B2);
     const double SinH0 = std::sin(AltitudeOrHorizon(H0));
-    CalcRiseSetOfDay(SearchDayOf(JD, P1, P2, k), Place, H0, PositionTimesOf(P1, Place, SinH0),
-                     PositionTimesOf(P2, Place, SinH0), Times);
+    const TDayTimes Day =
+        CalcRiseSetOfDay({SiderealDayOf(JD), &P1, &P2, k}, Place, H0,
+                         PositionTimesOf(P1, Place, SinH0), PositionTimesOf(P2, Place, SinH0));
+    Times = TBodyData{};
+    StoreDayTimes(Day, Times);
 }
 
-void CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
-                      const TPositionTimes& Times1, const TPositionTimes& Times2,
-                      TBodyData& Times) {
-    Times = TBodyData{};
+void StoreDayTimes(const TDayTimes& Day, TBodyData& Times) {
+    Times.NoEvent = Day.NoEvent;
+    Times.Rise = Day.Rise;
+    Times.Transit = Day.Transit;
+    Times.Set = Day.Set;
+}
+
+TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
+                           const TPositionTimes& Times1, const TPositionTimes& Times2,
+                           const TSelectionDay* Selection) {
     H0 = AltitudeOrHorizon(H0);
     const TSearchPosition& B1 = *Day.B1;
     const TSearchPosition& B2 = *Day.B2;
@@ -141,26 +187,38 @@ void CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
         Corrected = false;
     }
     if (r1.NoEvent || r2.NoEvent) {
-        StoreNoEvent(Times);
-        return;
+        return NoEventTimes();
     }
     TEventPair Transit{r1.Transit, r2.Transit};
     TEventPair Rise{r1.Rise, r2.Rise};
     TEventPair Set{r1.Set, r2.Set};
-    const double G = Day.G;
+    const double G = Day.Clock.G;
+    const double T0 = Day.Clock.T0;
     // Greenwich sidereal time at local mean midnight; it may be negative for
     // east longitudes, and the pairs follow it there.
     const double T00 = G - (Place.Lon * Deg / 15) * LongitudeRate;
-    for (TEventPair* P : {&Transit, &Rise, &Set}) {
-        UnwrapPair(*P);
-        PlaceInDay(*P, T00);
+    AlignPair(Transit, T00);
+    AlignPair(Rise, T00);
+    AlignPair(Set, T00);
+    const double k = Day.k;
+    const double RiseGST = InterpolateEventTime(G, Rise.t1, Rise.t2, k);
+    const double SetGST = InterpolateEventTime(G, Set.t1, Set.t2, k);
+    TDayTimes Times{};
+    Times.Transit = SiderealToUTFromOrigin(T0, InterpolateEventTime(G, Transit.t1, Transit.t2, k));
+    if (Corrected && Selection != nullptr) {
+        // The correction costs five library calls; a day whose rise and set
+        // the selection cannot take is spared them.
+        const double Bound = HorizonTimeBound(B1, B2, Place, x);
+        if (OutsideZoneDay(*Selection, T0, RiseGST, Bound) &&
+            OutsideZoneDay(*Selection, T0, SetGST, Bound)) {
+            Times.Rise = Times.Set = std::nan("");
+            return Times;
+        }
     }
     const double Dt = Corrected ? HorizonTimeCorrection(B1, B2, Place, x) : 0.0;
-    const double k = Day.k;
-    Times.Transit =
-        SiderealToUTFromOrigin(Day.T0, InterpolateEventTime(G, Transit.t1, Transit.t2, k));
-    Times.Rise = SiderealToUTFromOrigin(Day.T0, InterpolateEventTime(G, Rise.t1, Rise.t2, k) - Dt);
-    Times.Set = SiderealToUTFromOrigin(Day.T0, InterpolateEventTime(G, Set.t1, Set.t2, k) + Dt);
+    Times.Rise = SiderealToUTFromOrigin(T0, RiseGST - Dt);
+    Times.Set = SiderealToUTFromOrigin(T0, SetGST + Dt);
+    return Times;
 }
 
 } // namespace LumivoEngine

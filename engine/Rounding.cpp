@@ -5,11 +5,27 @@
 
 namespace LumivoEngine {
 
+namespace {
+
+// std::round of a value whose fraction is not one half: the truncated value,
+// moved one away from zero for a fraction above one half. Both steps are
+// exact, so this is std::round without the library call.
+double RoundNotHalf(double v, double Truncated, double Fraction) {
+    return Fraction > 0.5 ? Truncated + std::copysign(1.0, v) : Truncated;
+}
+
+} // namespace
+
 double RoundHalfEven(double v) {
-    if (std::fabs(v - std::trunc(v)) == 0.5) {
+    const double Truncated = std::trunc(v);
+    const double Fraction = std::fabs(v - Truncated);
+    if (Fraction == 0.5) {
         return 2 * std::round(v / 2);
     }
-    return std::round(v);
+    if (!std::isfinite(v)) {
+        return std::round(v);
+    }
+    return RoundNotHalf(v, Truncated, Fraction);
 }
 
 double RoundToDecimals(double x, int Decimals) {

@@ -1,11 +1,11 @@
 // The normalized and the SI prefix notations: a mantissa of a few significant
 // digits scaled by a power of 1000.
 #include "format/NumberUtils.h"
-#include "platform/TrimText.h"
 
 #include "platform/DecimalDigits.h"
 #include "platform/FloatToText.h"
 #include "platform/FormatSettings.h"
+#include "platform/TrimText.h"
 #include "platform/TextToFloat.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "format/StringUtils.h"
-#include "platform/TrimText.h"
 
 #include "platform/FormatSettings.h"
+#include "platform/TrimText.h"
 
 namespace {
 

@@ -97,6 +97,7 @@ TEST_F(LocationsWindowTest, RefusedInputChangesNothing) {
         double Lat, Lon;
         const char* Height;
         const char* Message;
+        const char* LatText = nullptr; // typed over the latitude
     };
     const Case cases[] = {
         {"", 1, 1, "1", "Bitte einen Ortsnamen eingeben."},
@@ -105,6 +106,7 @@ TEST_F(LocationsWindowTest, RefusedInputChangesNothing) {
         {"Zwei\nZeilen", 1, 1, "1", "Der Ortsname darf keine Steuerzeichen enthalten."},
         {"Nord", 525, 1, "1", "Die geografische Breite muss zwischen -90° und 90° liegen."},
         {"Ost", 1, -181, "1", "Die geografische Länge muss zwischen -180° und 180° liegen."},
+        {"West", 1, 1, "1", "Ungültige numerische Eingabe", "1:2x"},
         {"Hoch", 1, 1, "12,5", "'12,5' ist kein gültiger Gleitkommawert"},
         // An existing place stays where it is with its old values.
         {"kiel", 1, 1, "abc", "'abc' ist kein gültiger Gleitkommawert"},
@@ -114,6 +116,8 @@ TEST_F(LocationsWindowTest, RefusedInputChangesNothing) {
         ResetModals();
         SetPlace(c.Lat, c.Lon, 0);
         W.Child<TFloatEdit>("edHeight")->setText(c.Height);
+        if (c.LatText)
+            W.Child<TDegreeComboBox>("dcbLat")->setEditText(c.LatText);
         AnswerNameDialog(QString::fromUtf8(c.Name));
         if (QString::fromUtf8(c.Name).compare("kiel", Qt::CaseInsensitive) == 0)
             AnswerOverwrite(true);
@@ -181,7 +185,13 @@ TEST_F(LocationsWindowTest, ListEditorRemovesOnlyOnOk) {
     W.Child<QPushButton>("btRemPos")->click();
     EXPECT_EQ(W.PlaceNames(), (QStringList{"A", "B"}));
 
-    AnswerListEditor({"A", "B"}, true);
+    AnswerListEditor({"A"}, true);
+    W.Child<QPushButton>("btRemPos")->click();
+    EXPECT_EQ(W.PlaceNames(), QStringList{"B"});
+    EXPECT_EQ(W.Child<QComboBox>("cbPosList")->currentIndex(), -1);
+    EXPECT_EQ(StoredNames(), QStringList{"B"});
+
+    AnswerListEditor({"B"}, true);
     W.Child<QPushButton>("btRemPos")->click();
     EXPECT_TRUE(W.PlaceNames().isEmpty());
     const TMemIniFile ini(Folder.IniName());
