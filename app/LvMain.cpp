@@ -10,6 +10,8 @@
 #include "dialogs/PathUtils.h"
 #include "dialogs/WinShell.h"
 #include "format/DisplayTable.h"
+#include "format/InputFormats.h"
+#include "format/ProgramInfo.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
 #include "platform/widgets/ErrorReport.h"
@@ -23,10 +25,6 @@
 
 namespace {
 
-// Heights up to 9 999 999 m are written in fixed point; with fewer digits a
-// height of 10 000.5 m would already lose its last digit.
-constexpr quint16 kHeightDigits = 7;
-
 // The locale's short date, but always with a four-digit year, so that 1800
 // and 2000 never look alike.
 QString FourDigitYearFormat(QString AFormat) {
@@ -39,13 +37,6 @@ QString FourDigitYearFormat(QString AFormat) {
 QString ProgramName() {
     const QString path = StripFileExt(QCoreApplication::applicationFilePath());
     return QFileInfo(path).fileName();
-}
-
-QString ProgramFileDate() {
-    TDateTime age = 0;
-    if (!FileAge(QCoreApplication::applicationFilePath(), age))
-        return {};
-    return DateToStr(age);
 }
 
 } // namespace
@@ -70,8 +61,8 @@ void TfrmLvMain::FormCreate() {
     ConnectHandlers();
 
     PrgName = ProgramName();
-    ProgVersName = QStringLiteral("Berechnungen um Lumivo");
-    ProgVersDate = QStringLiteral("Version 1.0 v. ") + ProgramFileDate();
+    ProgVersName = ProgramTitle();
+    ProgVersDate = ProgramVersionDate();
     InitLumivoData(lvData);
     SetStartValues();
     FillTimeZones();
@@ -113,15 +104,18 @@ void TfrmLvMain::ApplyDesignedSettings() {
 
     for (TDegreeComboBox* box : {ui->dcbLat, ui->dcbLon}) {
         box->setEditable(true);
-        box->setDigits(8);
-        box->setDecimal(5); // before the format: seconds need 4 decimals or more
-        box->setFormat(TAngleFormat::afSeconds);
+        box->setDigits(CoordinateInputFormat.Digits);
+        // before the format: seconds need 4 decimals or more
+        box->setDecimal(CoordinateInputFormat.Decimal);
+        box->setFormat(CoordinateInputFormat.Format);
     }
-    ui->edHeight->setDigits(kHeightDigits);
-    ui->edHeight->setDecimal(1);
-    ui->edHeight->setThSeparator(QChar(u' '));
-    ui->edDeltaT->setDigits(10);
-    ui->edDeltaT->setDecimal(2);
+    for (auto [edit, format] : {std::pair{ui->edHeight, HeightInputFormat},
+                                std::pair{ui->edDeltaT, DeltaTInputFormat}}) {
+        edit->setFloatFormat(format.Format);
+        edit->setDigits(format.Digits);
+        edit->setDecimal(format.Decimal);
+        edit->setThSeparator(format.ThSeparator);
+    }
     ui->edDeltaT->setAlignment(TAlignment::taRightJustify);
 
     for (const TDisplayField& field : DisplayFields()) {

@@ -3,9 +3,7 @@
 #include "cli/AlmanacLoop.h"
 #include "cli/CliReport.h"
 #include "engine/Lumivo.h"
-#include "platform/DateTimeUtils.h"
-
-#include <QCoreApplication>
+#include "format/ProgramInfo.h"
 
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr) {
@@ -45,10 +43,6 @@ TCliDefaults CurrentCliDefaults() {
 }
 
 QString CliVersionText() {
-    // The window's title and version line; the date is that of the program file.
-    QString version = QStringLiteral("Version 1.0 v. ");
-    TDateTime fileDate = 0;
-    if (QCoreApplication::instance() && FileAge(QCoreApplication::applicationFilePath(), fileDate))
-        version += DateToStr(fileDate);
-    return QString::fromUtf8("Berechnungen um Lumivo - ") + version;
+    // The window's About box writes the same line.
+    return ProgramTitle() + QStringLiteral(" - ") + ProgramVersionDate();
 }

@@ -1,6 +1,7 @@
 #include "cli/TextDayReport.h"
 
 #include "format/DisplayTable.h"
+#include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "format/StringUtils.h"
 
@@ -14,16 +15,21 @@ QString Utf8(const char* AText) {
 // seconds in the degree boxes, height with one decimal and blank digit groups,
 // Delta T with two decimals.
 QString AngleText(double ADegrees) {
-    return DegToStr(ADegrees, TAngleFormat::afSeconds, 8, 5);
+    const TAngleInputFormat& f = CoordinateInputFormat;
+    return DegToStr(ADegrees, f.Format, f.Digits, f.Decimal);
+}
+
+QString NumberText(double AValue, const TNumberInputFormat& AFormat) {
+    return InsertThousandSeparators(
+        NumFloatToStr(AValue, AFormat.Format, AFormat.Digits, AFormat.Decimal), AFormat.ThSeparator);
 }
 
 QString HeightText(double AMetres) {
-    return InsertThousandSeparators(NumFloatToStr(AMetres, TNumFloatFormat::ffFixed, 7, 1),
-                                    QChar(u' '));
+    return NumberText(AMetres, HeightInputFormat);
 }
 
 QString DeltaTText(double ASeconds) {
-    return NumFloatToStr(ASeconds, TNumFloatFormat::ffFixed, 10, 2);
+    return NumberText(ASeconds, DeltaTInputFormat);
 }
 
 // Signed as in the window's zone list: "+1", "-5", and "±0" for universal time.
