@@ -32,11 +32,10 @@ void SearchSunAltitude(const TSearchDay (&Days)[SearchDayCount],
 
 // The Moon at JDE from the Sun's ecliptic position at the same moment.
 void MoonAt(double JDE, TSearchPosition& Position) {
-    TBodyData Sun{};
     double SinSunM = 0;
-    CalcSunEcliptic(Sun, JDE, SinSunM);
+    const double SunLon = SunLongitudeAt(JDE, SinSunM);
     TBodyData Moon{};
-    CalcMoonGeocentric(Moon, JDE, Sun.Lon, SinSunM, ObliquityOf(JDE));
+    CalcMoonGeocentric(Moon, JDE, SunLon, SinSunM, ObliquityOf(JDE));
     Position = SearchPositionOf(Moon);
 }
 

@@ -256,9 +256,12 @@ struct TDayStarts {
     TSinCos Obliquity[SearchDayCount + 1];
 };
 void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts);
+// The Sun's four searches of the UT days JD-1, JD and JD+1 for the zone's
+// calendar day: a rise or set that its selection cannot take may come out NaN.
 void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, std::int32_t Zone,
                    TSunDays& Days);
-// Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and JD+1.
+// Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and
+// JD+1 for the zone's calendar day, NaN as in SearchSunDays.
 void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, std::int32_t Zone,
                     TDayTimes (&Days)[SearchDayCount]);
 // The Moon's search of the one UT day starting at JD.

@@ -47,6 +47,7 @@ void PlaceInDay(TEventPair& P, double T00) {
     P.t2 -= 24 * n;
 }
 
+// Both steps that bring a pair into the search's day.
 void AlignPair(TEventPair& P, double T00) {
     UnwrapPair(P);
     PlaceInDay(P, T00);
@@ -66,8 +67,9 @@ double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B
 }
 
 // An upper bound of |HorizonTimeCorrection| from |sin x| <= |x|,
-// asin z <= z pi/2 and cos Psi >= 1 - Psi^2/2, widened by a margin far beyond
-// the rounding of either; infinite where that bound would not be small.
+// asin z <= z pi/2, sin(acos q) = sqrt(1 - q^2) and cos Psi >= 1 - Psi^2/2,
+// widened by a margin far beyond the rounding of the library and of these
+// steps; infinite where that bound would not be small.
 double HorizonTimeBound(const TSearchPosition& B1, const TSearchPosition& B2, const TPlace& Place,
                         double x) {
     constexpr double Infinite = std::numeric_limits<double>::infinity();
