@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
 
@@ -16,9 +17,9 @@ void BM_CliYear(benchmark::State& AState, const char* AFormat) {
         "lumivo-cli", "--lat",  "52.52", "--lon", "13.405", "--height", "34",       "--date",
         "2024-01-01", "--time", "12:00", "--dst", "--days", "366",      "--format", AFormat};
     // Written to the null device: the text is built and encoded as for a pipe.
-    QFile sink(QStringLiteral("/dev/null"));
+    QFile sink(QProcess::nullDevice());
     if (!sink.open(QIODevice::WriteOnly)) {
-        AState.SkipWithError("cannot open /dev/null");
+        AState.SkipWithError("cannot open the null device");
         return;
     }
     QTextStream out(&sink);

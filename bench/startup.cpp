@@ -13,14 +13,21 @@
 #include <QTemporaryDir>
 #include <QWindow>
 #include <cstdio>
+#if defined(Q_OS_UNIX)
 #include <sys/resource.h>
+#endif
 
 namespace {
 
+// Peak resident memory of this process; 0 where the system does not say.
 double PeakResidentMegabytes() {
+#if defined(Q_OS_UNIX)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0; // ru_maxrss is in KiB
+#else
+    return 0;
+#endif
 }
 
 // The first calculation has filled the fields and the window has been painted.

@@ -2,6 +2,7 @@
 // option and the text, exit status 2 and nothing on standard output.
 #include "CliRun.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +73,8 @@ TEST(CliRefusal, HelpAndVersionSucceed) {
 }
 
 TEST(CliRefusal, OutputThatCannotBeWrittenIsAFailure) {
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no always-full device on this system";
     const TCliRun run =
         RunCliProcess({"--lat", "52.52", "--lon", "13.405", "--days", "366", "--format", "csv"},
                       "C.UTF-8", "/dev/full");
