@@ -31,8 +31,8 @@ QString HeightText(double AMetres) {
     return NumFloatToStr(AMetres, TNumFloatFormat::ffFixed, HeightTextDigits, HeightTextDecimal);
 }
 
-bool IsBlankNotControl(QChar AChar) {
-    return AChar.unicode() >= 0x20 && AChar.isSpace();
+bool IsBlank(QChar AChar) {
+    return AChar == u' ';
 }
 
 } // namespace
@@ -83,9 +83,9 @@ bool TryReadLocation(const QString& AText, TStoredLocation& ALocation) {
 QString TrimLocationName(const QString& AName) {
     qsizetype first = 0;
     qsizetype last = AName.size();
-    while (first < last && IsBlankNotControl(AName[first]))
+    while (first < last && IsBlank(AName[first]))
         ++first;
-    while (last > first && IsBlankNotControl(AName[last - 1]))
+    while (last > first && IsBlank(AName[last - 1]))
         --last;
     return AName.mid(first, last - first);
 }
