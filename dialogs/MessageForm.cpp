@@ -166,6 +166,8 @@ TModalResult TMessageForm::RunTimed(std::chrono::milliseconds ATimeout) {
     QEventLoop wait;
     QTimer limit;
     limit.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; the box stays its full time.
+    limit.setTimerType(Qt::PreciseTimer);
     connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
     connect(this, &QDialog::finished, &wait, &QEventLoop::quit);
     show();
