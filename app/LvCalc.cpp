@@ -5,17 +5,10 @@
 #include "app/LvTimeZones.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
+#include "format/LocationText.h"
 #include "platform/ConvertError.h"
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
-
-namespace {
-
-bool InRange(Extended AValue, Extended ALimit) {
-    return AValue >= -ALimit && AValue <= ALimit;
-}
-
-} // namespace
 
 void TfrmLvMain::btnCalcClick() {
     // A button takes no focus, so typed text has not been read yet.
@@ -44,12 +37,12 @@ void TfrmLvMain::btnCalcClick() {
 // history lists or the settings file: the box goes back to the value of the
 // last calculation and every result field keeps its value.
 void TfrmLvMain::CheckCoordinates() {
-    if (!InRange(ui->dcbLat->Value(), 90)) {
+    if (!IsValidLatitude(static_cast<double>(ui->dcbLat->Value()))) {
         ui->dcbLat->SetValue(lvData.Lat);
         throw EConvertError(
             QStringLiteral("Die geografische Breite muss zwischen -90° und 90° liegen."));
     }
-    if (!InRange(ui->dcbLon->Value(), 180)) {
+    if (!IsValidLongitude(static_cast<double>(ui->dcbLon->Value()))) {
         ui->dcbLon->SetValue(lvData.Lon);
         throw EConvertError(
             QStringLiteral("Die geografische Länge muss zwischen -180° und 180° liegen."));

@@ -1,20 +1,12 @@
 #pragma once
 // Everything the settings file holds, as plain values: what the main window
 // hands to the file at each write and takes from it at the start.
+#include "format/LocationText.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// One entry of the section "Locations" that reads as a place.
-struct TStoredLocation {
-    QString Name;
-    double Lat = 0; // degrees
-    double Lon = 0; // degrees
-    double Hgt = 0; // metres
-    // The value exactly as it stands in the file, to recognise it again later.
-    QString Raw;
-};
 
 struct TLvSettings {
     // The window's frame position (what QWidget::pos() gives); absent until

@@ -3,6 +3,7 @@
 #include "app/LocationText.h"
 #include "app/LvTimeZones.h"
 #include "dialogs/History.h"
+#include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "platform/MemIniFile.h"
 
@@ -84,7 +85,8 @@ QString NormalisedAngleText(const QString& AText) {
     double value = 0;
     if (TryStrToDeg(AText, value) || !TryReadAngleEitherSeparator(AText, value))
         return AText;
-    return DegToStr(value, TAngleFormat::afSeconds, AngleTextDigits, AngleTextDecimal);
+    const TAngleInputFormat& f = CoordinateInputFormat;
+    return DegToStr(value, f.Format, f.Digits, f.Decimal);
 }
 
 void ReadHistory(const TMemIniFile& AIni, const QString& ASection, QStringList& AList) {

@@ -1,6 +1,6 @@
-#include "app/LocationText.h"
+#include "format/LocationText.h"
 
-#include "app/PosData.h"
+#include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "format/StringUtils.h"
 #include "platform/FormatSettings.h"
@@ -23,12 +23,17 @@ template <class TryParse> bool TryWithEitherSeparator(TryParse ATry) {
     return false;
 }
 
+// As the degree fields write an angle.
 QString AngleText(double ADegrees) {
-    return DegToStr(ADegrees, TAngleFormat::afSeconds, AngleTextDigits, AngleTextDecimal);
+    const TAngleInputFormat& f = CoordinateInputFormat;
+    return DegToStr(ADegrees, f.Format, f.Digits, f.Decimal);
 }
 
+// As the height field writes it, but without digit groups: a stored text
+// must read back under any locale.
 QString HeightText(double AMetres) {
-    return NumFloatToStr(AMetres, TNumFloatFormat::ffFixed, HeightTextDigits, HeightTextDecimal);
+    const TNumberInputFormat& f = HeightInputFormat;
+    return NumFloatToStr(AMetres, f.Format, f.Digits, f.Decimal);
 }
 
 bool IsBlank(QChar AChar) {
@@ -37,13 +42,13 @@ bool IsBlank(QChar AChar) {
 
 } // namespace
 
-QString PosDataText(const TPosData& APos) {
-    return AngleText(APos.Lat) + LocationFieldSeparator + AngleText(APos.Lon) +
-           LocationFieldSeparator + HeightText(APos.Hgt);
+QString PlaceText(double ALat, double ALon, double AHgt) {
+    return AngleText(ALat) + LocationFieldSeparator + AngleText(ALon) + LocationFieldSeparator +
+           HeightText(AHgt);
 }
 
-QString LocationText(const QString& AName, const TPosData& APos) {
-    return AName + LocationFieldSeparator + PosDataText(APos);
+QString LocationText(const QString& AName, double ALat, double ALon, double AHgt) {
+    return AName + LocationFieldSeparator + PlaceText(ALat, ALon, AHgt);
 }
 
 bool TryReadFloatEitherSeparator(const QString& AText, double& AValue) {
