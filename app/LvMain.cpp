@@ -109,8 +109,8 @@ void TfrmLvMain::ApplyDesignedSettings() {
         box->setDecimal(CoordinateInputFormat.Decimal);
         box->setFormat(CoordinateInputFormat.Format);
     }
-    for (auto [edit, format] : {std::pair{ui->edHeight, HeightInputFormat},
-                                std::pair{ui->edDeltaT, DeltaTInputFormat}}) {
+    for (auto [edit, format] :
+         {std::pair{ui->edHeight, HeightInputFormat}, std::pair{ui->edDeltaT, DeltaTInputFormat}}) {
         edit->setFloatFormat(format.Format);
         edit->setDigits(format.Digits);
         edit->setDecimal(format.Decimal);

@@ -91,7 +91,9 @@ void TfrmLvMain::cbPosListCloseUp() {
         this, [this] { RunGuarded([this] { RecallChosenPlace(); }); }, Qt::QueuedConnection);
 }
 
-void TfrmLvMain::cbPosListActivated(int AIndex) { FChosenPlace = AIndex; }
+void TfrmLvMain::cbPosListActivated(int AIndex) {
+    FChosenPlace = AIndex;
+}
 
 void TfrmLvMain::RecallChosenPlace() {
     const int index = std::exchange(FChosenPlace, -1);

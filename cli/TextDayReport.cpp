@@ -21,7 +21,8 @@ QString AngleText(double ADegrees) {
 
 QString NumberText(double AValue, const TNumberInputFormat& AFormat) {
     return InsertThousandSeparators(
-        NumFloatToStr(AValue, AFormat.Format, AFormat.Digits, AFormat.Decimal), AFormat.ThSeparator);
+        NumFloatToStr(AValue, AFormat.Format, AFormat.Digits, AFormat.Decimal),
+        AFormat.ThSeparator);
 }
 
 QString HeightText(double AMetres) {

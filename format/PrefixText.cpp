@@ -5,8 +5,8 @@
 #include "platform/DecimalDigits.h"
 #include "platform/FloatToText.h"
 #include "platform/FormatSettings.h"
-#include "platform/TrimText.h"
 #include "platform/TextToFloat.h"
+#include "platform/TrimText.h"
 
 #include <algorithm>
 #include <cmath>

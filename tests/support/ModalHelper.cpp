@@ -1,11 +1,11 @@
 #include "ModalHelper.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <deque>
 
@@ -67,9 +67,15 @@ void WhenModal(ModalAction action) {
     State().pending.push_back(std::move(action));
 }
 
-int ModalsAnswered() { return State().answered; }
-QStringList ModalTexts() { return State().texts; }
-int PendingModals() { return static_cast<int>(State().pending.size()); }
+int ModalsAnswered() {
+    return State().answered;
+}
+QStringList ModalTexts() {
+    return State().texts;
+}
+int PendingModals() {
+    return static_cast<int>(State().pending.size());
+}
 
 void ResetModals() {
     ModalState& s = State();
@@ -87,12 +93,14 @@ void PressButton(QWidget* modal, QMessageBox::StandardButton button) {
         }
     }
     for (auto* bb : modal->findChildren<QDialogButtonBox*>()) {
-        if (QAbstractButton* b = bb->button(static_cast<QDialogButtonBox::StandardButton>(button))) {
+        if (QAbstractButton* b =
+                bb->button(static_cast<QDialogButtonBox::StandardButton>(button))) {
             b->click();
             return;
         }
     }
-    ADD_FAILURE_AT(__FILE__, __LINE__) << "no such button in " << DescribeModal(modal).toStdString();
+    ADD_FAILURE_AT(__FILE__, __LINE__)
+        << "no such button in " << DescribeModal(modal).toStdString();
 }
 
 void PressButtonText(QWidget* modal, const QString& text) {
@@ -102,8 +110,8 @@ void PressButtonText(QWidget* modal, const QString& text) {
             return;
         }
     }
-    ADD_FAILURE_AT(__FILE__, __LINE__) << "no button '" << text.toStdString() << "' in "
-                                       << DescribeModal(modal).toStdString();
+    ADD_FAILURE_AT(__FILE__, __LINE__)
+        << "no button '" << text.toStdString() << "' in " << DescribeModal(modal).toStdString();
 }
 
 void AnswerNext(QMessageBox::StandardButton button) {

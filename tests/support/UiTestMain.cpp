@@ -31,7 +31,8 @@ void GuardModals() {
             return;
         }
         if (PendingModals() == 0 && since.elapsed() > kUnansweredMs) {
-            const QString text = MessageText(modal).isEmpty() ? modal->windowTitle() : MessageText(modal);
+            const QString text =
+                MessageText(modal).isEmpty() ? modal->windowTitle() : MessageText(modal);
             ADD_FAILURE() << "modal dialog left unanswered: " << text.toStdString();
             watched = nullptr;
             modal->close();
