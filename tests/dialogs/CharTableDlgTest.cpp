@@ -2,7 +2,7 @@
 #include "dialogs/CharGrid.h"
 #include "dialogs/WinUtils.h"
 
-#include "DialogTestUtil.h"
+#include "ModalHelper.h"
 #include "ModalHelper.h"
 #include "TextRecorder.h"
 

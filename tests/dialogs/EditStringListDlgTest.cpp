@@ -1,7 +1,7 @@
 #include "dialogs/EditStringListDlg.h"
 #include "dialogs/WinUtils.h"
 
-#include "DialogTestUtil.h"
+#include "ModalHelper.h"
 #include "ModalHelper.h"
 
 #include <QAbstractButton>

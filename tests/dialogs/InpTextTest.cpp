@@ -4,7 +4,7 @@
 #include "dialogs/WinUtils.h"
 #include "platform/MemIniFile.h"
 
-#include "DialogTestUtil.h"
+#include "ModalHelper.h"
 #include "ModalHelper.h"
 
 #include <QApplication>

@@ -67,6 +67,15 @@ void WhenModal(ModalAction action) {
     State().pending.push_back(std::move(action));
 }
 
+void WhenModalLater(ModalAction action) {
+    WhenModal([action](QWidget* modal) {
+        QTimer::singleShot(0, modal, [action, guarded = QPointer<QWidget>(modal)] {
+            if (guarded)
+                action(guarded);
+        });
+    });
+}
+
 int ModalsAnswered() {
     return State().answered;
 }

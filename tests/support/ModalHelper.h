@@ -22,6 +22,10 @@ using ModalAction = std::function<void(QWidget* modal)>;
 
 // Queues an action for the next modal dialog that opens.
 void WhenModal(ModalAction action);
+// Like WhenModal, but the action runs from the dialog's own event loop, so it
+// may open further modal dialogs (an error box, a nested dialog) that queued
+// answers then close.
+void WhenModalLater(ModalAction action);
 // Number of modal dialogs answered since the last ResetModals().
 int ModalsAnswered();
 // Texts (QMessageBox::text(), else the window title) of the answered dialogs, in order.
