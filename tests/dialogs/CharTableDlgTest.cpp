@@ -3,7 +3,6 @@
 #include "dialogs/WinUtils.h"
 
 #include "ModalHelper.h"
-#include "ModalHelper.h"
 #include "TextRecorder.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 #include "dialogs/WinUtils.h"
 
 #include "ModalHelper.h"
-#include "ModalHelper.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -5,7 +5,6 @@
 #include "platform/MemIniFile.h"
 
 #include "ModalHelper.h"
-#include "ModalHelper.h"
 
 #include <QApplication>
 #include <QComboBox>
