@@ -11,6 +11,10 @@
 
 namespace LumivoEngine {
 
+// Julian date of the epoch 1990 January 0.0 to which the Sun's and the
+// Moon's orbits are referred.
+inline constexpr double OrbitEpoch = 2447891.5;
+
 inline constexpr double Deg = 57.29577951308232;    // degrees per radian
 inline constexpr double Rad = 0.017453292519943295; // radians per degree
 inline constexpr double TwoPi = 6.283185307179586;

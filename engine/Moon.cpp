@@ -8,7 +8,6 @@ namespace LumivoEngine {
 
 namespace {
 
-constexpr double Epoch = 2447891.5;
 constexpr double MeanLonAtEpoch = 5.556284436750021;
 constexpr double DailyMotion = 0.22997150421858628;
 constexpr double PerigeeAtEpoch = 0.6342598060246726;
@@ -49,7 +48,7 @@ void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVect
 double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
                          TSinCos Obliquity) {
     Moon = TBodyData{};
-    const double D = JDE - Epoch;
+    const double D = JDE - OrbitEpoch;
     const double l = DailyMotion * D + MeanLonAtEpoch;
     const double Mm = l - PerigeeRate * D - PerigeeAtEpoch;
     const double N = NodeAtEpoch - NodeRate * D;

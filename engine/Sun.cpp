@@ -7,7 +7,6 @@ namespace LumivoEngine {
 
 namespace {
 
-constexpr double Epoch = 2447891.5;
 constexpr double DailyMotion = 0.017202791632524146;
 constexpr double LonAtEpoch = 4.876507578297351;
 constexpr double LonOfPerigee = 4.935239984568769;
@@ -23,7 +22,7 @@ struct TSunAnomaly {
 };
 
 TSunAnomaly SunAnomalyAt(double JDE) {
-    const double M = (JDE - Epoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
+    const double M = (JDE - OrbitEpoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
     const double SinM = std::sin(M);
     return {M, SinM, M + TwiceEccentricity * SinM};
 }
