@@ -84,7 +84,9 @@ TEST_F(InpText, CaptionDescriptionAndCharTableButtonFollowTheCall) {
             caption = AModal->windowTitle();
             desc = AModal->findChild<QLabel*>("Descriptor")->text();
             tableShown = AModal->findChild<QPushButton*>("CharTabBtn")->isVisible();
-            QWidget* focus = QApplication::focusWidget();
+            // The dialog's own focus child: the application's focus follows
+            // once the window manager has activated the dialog.
+            QWidget* focus = AModal->focusWidget();
             fieldFocused =
                 focus && (focus == FieldOf(AModal) || focus->parent() == FieldOf(AModal));
             PressButtonText(AModal, QStringLiteral("Abbrechen"));
