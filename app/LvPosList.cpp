@@ -9,7 +9,6 @@
 #include "dialogs/InpText.h"
 #include "dialogs/MsgDialogs.h"
 #include "dialogs/WinUtils.h"
-#include "format/NumberUtils.h"
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 
@@ -46,8 +45,7 @@ std::optional<QString> AskPlaceName(const QPoint& APos) {
 // Takes typed text into the field as leaving it would; false when the text
 // was no angle (the field has shown its message and holds 0 now).
 bool CommitAngle(TDegreeComboBox* ABox) {
-    double typed = 0;
-    const bool reads = TryStrToDeg(ABox->currentText(), typed);
+    const bool reads = ABox->TextIsAngle();
     ABox->CommitText();
     return reads;
 }
