@@ -4,10 +4,6 @@
 #include "app/PosData.h"
 #include "format/LocationText.h"
 
-inline QString PosDataText(const TPosData& APos) {
-    return PlaceText(APos.Lat, APos.Lon, APos.Hgt);
-}
-
 inline QString LocationText(const QString& AName, const TPosData& APos) {
     return LocationText(AName, APos.Lat, APos.Lon, APos.Hgt);
 }

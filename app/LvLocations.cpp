@@ -6,10 +6,8 @@
 
 void TLocationList::Load(const QList<TStoredLocation>& AStored, const QStringList& AUnreadable) {
     FItems.Clear();
-    for (const TStoredLocation& place : AStored) {
-        FItems.AddObject(place.Name, std::make_shared<TPosData>(place.Lat, place.Lon, place.Hgt));
-        Remember(place.Raw);
-    }
+    for (const TStoredLocation& place : AStored)
+        Append(place);
     FUnreadable = AUnreadable;
 }
 
@@ -48,8 +46,7 @@ void TLocationList::MergeFromFile(const QList<TStoredLocation>& AOnDisk,
         // removed or overwritten here; a name it lists keeps this list's place.
         if (FKnown.contains(place.Raw) || IndexOfName(place.Name) >= 0)
             continue;
-        FItems.AddObject(place.Name, std::make_shared<TPosData>(place.Lat, place.Lon, place.Hgt));
-        Remember(place.Raw);
+        Append(place);
     }
     for (const QString& raw : AUnreadableOnDisk) {
         if (!FUnreadable.contains(raw))
@@ -72,6 +69,11 @@ QList<TStoredLocation> TLocationList::ToStored() const {
 void TLocationList::MarkWritten(const QList<TStoredLocation>& AWritten) {
     for (const TStoredLocation& place : AWritten)
         Remember(place.Raw);
+}
+
+void TLocationList::Append(const TStoredLocation& APlace) {
+    FItems.AddObject(APlace.Name, std::make_shared<TPosData>(APlace.Lat, APlace.Lon, APlace.Hgt));
+    Remember(APlace.Raw);
 }
 
 void TLocationList::Remember(const QString& ARaw) {

@@ -50,6 +50,8 @@ public:
     void MarkWritten(const QList<TStoredLocation>& AWritten);
 
 private:
+    // Lists a place read from the file as one of this list's own.
+    void Append(const TStoredLocation& APlace);
     void Remember(const QString& ARaw);
 
     TStringObjList FItems;
