@@ -27,3 +27,10 @@ inline constexpr TAngleInputFormat CoordinateInputFormat{TAngleFormat::afSeconds
 inline constexpr TNumberInputFormat HeightInputFormat{TNumFloatFormat::ffFixed, 7, 1, QChar(u' ')};
 
 inline constexpr TNumberInputFormat DeltaTInputFormat{TNumFloatFormat::ffFixed, 10, 2, QChar()};
+
+// The heights and Delta T values a calculation accepts, in the window and on the
+// command line alike: beyond them the model's results are meaningless.
+inline constexpr double MinHeightInput = -12000.0;  // m
+inline constexpr double MaxHeightInput = 1000000.0; // m
+inline constexpr double MinDeltaTInput = -100000.0; // s
+inline constexpr double MaxDeltaTInput = 1000000.0; // s
