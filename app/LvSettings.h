@@ -9,16 +9,19 @@
 #include <optional>
 
 struct TLvSettings {
+    // Every «Config» value at its default (the table in ConfigKeys.cpp).
+    TLvSettings();
+
     // The window's frame position (what QWidget::pos() gives); absent until
     // the file holds a readable value, then the system's choice stays.
     std::optional<int> Top;
     std::optional<int> Left;
-    double Lat = 50;   // degrees, north positive
-    double Lon = 10;   // degrees, east positive
-    double Height = 0; // metres
-    double DeltaT = 0; // seconds
-    int TimeZone = 1;  // hours, -11..12
-    bool DaylightSaving = false;
+    double Lat{};    // degrees, north positive
+    double Lon{};    // degrees, east positive
+    double Height{}; // metres
+    double DeltaT{}; // seconds
+    int TimeZone{};  // hours, -11..12
+    bool DaylightSaving{};
     // The places in list order.
     QList<TStoredLocation> Locations;
     // Entries of "Locations" that do not read as a place: never listed, but

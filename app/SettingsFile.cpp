@@ -1,7 +1,6 @@
 #include "app/SettingsFile.h"
 
 #include "app/LocationText.h"
-#include "app/LvTimeZones.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "platform/History.h"
@@ -16,45 +15,6 @@
 namespace {
 
 using namespace SettingsKeys;
-
-// The integer the key holds, or nothing when it is missing or does not read:
-// a value that reads gives the same answer whatever the default.
-std::optional<int> ReadIntegerValue(const TMemIniFile& AIni, const QString& ASection,
-                                    const QString& AIdent) {
-    const int low = AIni.ReadInteger(ASection, AIdent, INT_MIN);
-    if (low != INT_MIN || AIni.ReadInteger(ASection, AIdent, INT_MAX) == INT_MIN)
-        return low;
-    return std::nullopt;
-}
-
-void ReadFloatValue(const TMemIniFile& AIni, const QString& AIdent, double& AValue) {
-    double read = 0;
-    if (TryReadFloatEitherSeparator(AIni.ReadString(Config, AIdent, QString()), read))
-        AValue = read;
-}
-
-void ReadCoordinate(const TMemIniFile& AIni, const QString& AIdent, bool (*AValid)(double),
-                    double& AValue) {
-    double read = AValue;
-    ReadFloatValue(AIni, AIdent, read);
-    if (AValid(read))
-        AValue = read;
-}
-
-void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
-    if (const auto top = ReadIntegerValue(AIni, Config, Top))
-        ASettings.Top = top;
-    if (const auto left = ReadIntegerValue(AIni, Config, Left))
-        ASettings.Left = left;
-    ReadCoordinate(AIni, Latitude, IsValidLatitude, ASettings.Lat);
-    ReadCoordinate(AIni, Longitude, IsValidLongitude, ASettings.Lon);
-    ReadFloatValue(AIni, Height, ASettings.Height);
-    ReadFloatValue(AIni, DeltaT, ASettings.DeltaT);
-    if (const auto zone = ReadIntegerValue(AIni, Config, TimeZone);
-        zone && *zone >= MinTimeZoneOffset && *zone <= MaxTimeZoneOffset)
-        ASettings.TimeZone = *zone;
-    ASettings.DaylightSaving = AIni.ReadBool(Config, DaylightSaving, ASettings.DaylightSaving);
-}
 
 struct TIndexedKey {
     quint64 Index;
@@ -97,17 +57,6 @@ void ReadHistory(const TMemIniFile& AIni, const QString& ASection, QStringList& 
         AList.append(NormalisedAngleText(text));
 }
 
-void WriteConfig(TMemIniFile& AIni, const TLvSettings& ASettings) {
-    AIni.WriteInteger(Config, Top, ASettings.Top.value_or(0));
-    AIni.WriteInteger(Config, Left, ASettings.Left.value_or(0));
-    AIni.WriteFloat(Config, Latitude, ASettings.Lat);
-    AIni.WriteFloat(Config, Longitude, ASettings.Lon);
-    AIni.WriteFloat(Config, Height, ASettings.Height);
-    AIni.WriteFloat(Config, DeltaT, ASettings.DeltaT);
-    AIni.WriteInteger(Config, TimeZone, ASettings.TimeZone);
-    AIni.WriteBool(Config, DaylightSaving, ASettings.DaylightSaving);
-}
-
 void WriteLocations(TMemIniFile& AIni, const TLvSettings& ASettings) {
     AIni.EraseSection(Locations);
     QStringList values;
@@ -141,7 +90,7 @@ void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocat
 }
 
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
-    ReadConfig(AIni, ASettings);
+    ReadConfigKeys(AIni, ASettings);
     ASettings.Locations.clear();
     ASettings.UnreadableLocations.clear();
     ReadStoredLocations(AIni, ASettings.Locations, ASettings.UnreadableLocations);
@@ -150,7 +99,7 @@ void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
 }
 
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
-    WriteConfig(AIni, ASettings);
+    WriteConfigKeys(AIni, ASettings);
     WriteLocations(AIni, ASettings);
     WriteHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
     WriteHistory(AIni, SettingsKeys::Longitudes, ASettings.Longitudes);

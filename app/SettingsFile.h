@@ -6,6 +6,7 @@
 // reverse) read all the same: every float, angle, place and history text that
 // does not read under the user's separator is read once more with the other
 // one. No written form holds a digit-group separator, so this cannot misread.
+#include "app/ConfigKeys.h"
 #include "app/LvSettings.h"
 
 #include <QString>
@@ -14,18 +15,9 @@
 class TMemIniFile;
 
 namespace SettingsKeys {
-inline const QString Config = QStringLiteral("Config");
 inline const QString Locations = QStringLiteral("Locations");
 inline const QString Latitudes = QStringLiteral("Latitudes");
 inline const QString Longitudes = QStringLiteral("Longitudes");
-inline const QString Top = QStringLiteral("Top");
-inline const QString Left = QStringLiteral("Left");
-inline const QString Latitude = QStringLiteral("Latitidue"); // spelled so in every file
-inline const QString Longitude = QStringLiteral("Longitude");
-inline const QString Height = QStringLiteral("Height");
-inline const QString DeltaT = QStringLiteral("DeltaT");
-inline const QString TimeZone = QStringLiteral("TimeZone");
-inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
 } // namespace SettingsKeys
@@ -44,7 +36,7 @@ void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocations,
                          QStringList& AUnreadable);
 
-// Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
+// Writes every key of the file in its order: "Config" (the rows of ConfigKeys.h),
 // then "Locations" anew with "LocCount" counting the listed places and the
 // kept unreadable entries, then the newest HistoryMaxCount entries of each
 // history list. Top and Left must be set. Keys and sections the program does

@@ -1,0 +1,54 @@
+#pragma once
+// The keys of the settings file's «Config» section, one row each in the order
+// they are written: the key's name, the TLvSettings field it holds, its form
+// in the file, the field's default and the values that read. Reading and
+// writing both walk this table, so a new key is one new row (and its field).
+#include "app/LvSettings.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <variant>
+
+namespace SettingsKeys {
+inline const QString Config = QStringLiteral("Config");
+} // namespace SettingsKeys
+
+enum class TConfigForm : std::uint8_t {
+    cfPosition, // a window coordinate: an integer; absent until the file holds one
+    cfInteger,  // an integer within Min..Max
+    cfFloat,    // a float under either decimal separator, within Min..Max
+    cfBool      // an integer, non-zero for true
+};
+
+// The field a key holds, of the type its form reads into.
+using TConfigField = std::variant<std::optional<int> TLvSettings::*, int TLvSettings::*,
+                                  double TLvSettings::*, bool TLvSettings::*>;
+
+struct TConfigKey {
+    const char* Name; // the key in «Config» (as spelled in every file)
+    TConfigForm Form;
+    TConfigField Field;
+    // The field's value before any file is read; positions start absent.
+    double Default;
+    // A value outside Min..Max does not read: the field keeps what it had.
+    double Min;
+    double Max;
+};
+
+// Every key of «Config» but the count of places, which the places' own writer
+// keeps, in the order they are written.
+std::span<const TConfigKey> ConfigKeys();
+
+class TMemIniFile;
+
+// Sets every field of the table to its default.
+void SetConfigDefaults(TLvSettings& ASettings);
+
+// Reads every key of the table into its field; a key that is missing, does
+// not read or is out of range leaves its field as it was (the caller's default).
+void ReadConfigKeys(const TMemIniFile& AIni, TLvSettings& ASettings);
+
+// Writes every key of the table in table order; an absent position as 0.
+void WriteConfigKeys(TMemIniFile& AIni, const TLvSettings& ASettings);
