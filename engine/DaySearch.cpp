@@ -8,25 +8,32 @@ namespace LumivoEngine {
 
 namespace {
 
-constexpr double CivilAltitude = -0.10471975511965978;
-constexpr double NauticalAltitude = -0.20943951023931956;
-constexpr double AstronomicalAltitude = -0.3141592653589793;
+// The Sun's search altitudes with their sines.
+struct TAltitude {
+    double H0, SinH0;
+};
+constexpr TAltitude Horizon{0.0, 0.0};
+constexpr TAltitude Civil{CivilAltitude, SinCivilAltitude};
+constexpr TAltitude Nautical{NauticalAltitude, SinNauticalAltitude};
+constexpr TAltitude Astronomical{AstronomicalAltitude, SinAstronomicalAltitude};
 constexpr double SecondsPerDay = 86400;
 constexpr int StartCount = SearchDayCount + 1;
 
 // One altitude's search of the three days; day d runs from position d to d + 1,
-// so the end of one day is the start of the next and each position is searched once.
-void SearchSunAltitude(const TSearchDay (&Days)[SearchDayCount],
+// so the end of one day is the start of the next and each position is searched
+// once. Only the horizon's transit is read; the twilights skip theirs.
+void SearchSunAltitude(TSearchDay (&Days)[SearchDayCount],
                        const TSearchPosition (&Positions)[StartCount], const TPlace& Place,
-                       double Zone, double H0, TDayTimes (&Times)[SearchDayCount]) {
-    const double SinH0 = std::sin(H0);
+                       double Zone, const TAltitude& Altitude, TDayTimes (&Times)[SearchDayCount]) {
+    const bool WithTransit = Altitude.H0 == 0;
     TPositionTimes r[StartCount];
     for (int i = 0; i < StartCount; ++i) {
-        r[i] = PositionTimesOf(Positions[i], Place, SinH0);
+        r[i] = PositionTimesOf(Positions[i], Place, Altitude.SinH0, WithTransit);
     }
     for (int d = 0; d < SearchDayCount; ++d) {
         const TSelectionDay Selection{Zone, d};
-        Times[d] = CalcRiseSetOfDay(Days[d], Place, H0, r[d], r[d + 1], &Selection);
+        Days[d].WithTransit = WithTransit;
+        Times[d] = CalcRiseSetOfDay(Days[d], Place, Altitude.H0, r[d], r[d + 1], &Selection);
     }
 }
 
@@ -81,10 +88,10 @@ void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, double Zone, T
     for (int d = 0; d < SearchDayCount; ++d) {
         SearchDays[d] = {Starts.Clock[d], &Positions[d], &Positions[d + 1], 1};
     }
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, 0.0, Days.RiseSet);
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, CivilAltitude, Days.Civil);
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, NauticalAltitude, Days.Nautical);
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, AstronomicalAltitude, Days.Astronomical);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, Horizon, Days.RiseSet);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, Civil, Days.Civil);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, Nautical, Days.Nautical);
+    SearchSunAltitude(SearchDays, Positions, Place, Zone, Astronomical, Days.Astronomical);
 }
 
 void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, double Zone,

@@ -7,6 +7,7 @@
 
 #include "engine/Lumivo.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace LumivoEngine {
@@ -76,7 +77,9 @@ double ReduceHours(double t);
 // The reduced sidereal time at 0 h UT of the day of JD, from which SiderealToUT counts.
 double SiderealDayOrigin(double JD);
 // SiderealToUT of a day whose origin T0 (SiderealDayOrigin) is known.
-double SiderealToUTFromOrigin(double T0, double GST);
+inline double SiderealToUTFromOrigin(double T0, double GST) {
+    return (GST - T0) * 0.9972695663;
+}
 
 // ---- Date-time split ---------------------------------------------------
 
@@ -99,7 +102,9 @@ double NormalizeAngle(double x);
 struct TSinCos {
     double Sin, Cos;
 };
-TSinCos SinCosOf(double x);
+inline TSinCos SinCosOf(double x) {
+    return {std::sin(x), std::cos(x)};
+}
 // Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE.
 TSinCos ObliquityOf(double JDE);
 
@@ -203,8 +208,10 @@ struct TPositionTimes {
     bool NoEvent; // the body stays above or below the altitude
     double Rise, Transit, Set;
 };
-// SinH0 is the sine of the altitude; a position that two days share is searched once.
-TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0);
+// SinH0 is the sine of the altitude; a position that two days share is searched
+// once. Without WithTransit, Transit stays 0: the twilights read rise and set only.
+TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
+                               bool WithTransit = true);
 
 // The sidereal clock of the UT day starting at JD, which every pass of the day reads.
 struct TSiderealDay {
@@ -215,11 +222,13 @@ struct TSiderealDay {
 TSiderealDay SiderealDayOf(double JD);
 
 // One UT day of a search: its clock and the positions at JD and JD + k.
+// Without WithTransit the day's transit is not searched and comes out NaN.
 struct TSearchDay {
     TSiderealDay Clock;
     const TSearchPosition* B1;
     const TSearchPosition* B2;
     double k;
+    bool WithTransit = true;
 };
 // Raw universal times (not reduced) of rise, transit and set of one UT day;
 // NaN and NoEvent when the body does not reach the altitude.
@@ -241,6 +250,16 @@ void StoreDayTimes(const TDayTimes& Day, TBodyData& Times);
 TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
                            const TPositionTimes& r1, const TPositionTimes& r2,
                            const TSelectionDay* Selection = nullptr);
+
+// The twilights' altitudes -6, -12 and -18 degrees in radians, and their sines
+// as the library computes them (checked in the tests), so that no calculation
+// asks the library for them again.
+inline constexpr double CivilAltitude = -0.10471975511965978;
+inline constexpr double NauticalAltitude = -0.20943951023931956;
+inline constexpr double AstronomicalAltitude = -0.3141592653589793;
+inline constexpr double SinCivilAltitude = -0x1.ac2609b3c576cp-4;
+inline constexpr double SinNauticalAltitude = -0x1.a9cd9ac4258f6p-3;
+inline constexpr double SinAstronomicalAltitude = -0x1.3c6ef372fe94fp-2;
 
 // Raw universal times of the Sun's four searches on the UT days JD-1, JD and JD+1.
 inline constexpr int SearchDayCount = 3;
