@@ -269,23 +269,38 @@ struct TSunDays {
     TDayTimes Nautical[SearchDayCount];
     TDayTimes Astronomical[SearchDayCount];
 };
-// What the searches of the Sun and the Moon share on the UT days JD-1 .. JD+1:
-// the days' sidereal clocks and the Sun and the obliquity at 0 h UT of the
-// days JD-1 .. JD+2.
-struct TDayStarts {
-    TSiderealDay Clock[SearchDayCount];
-    TBodyData Sun[SearchDayCount + 1];
-    double SinMeanAnomaly[SearchDayCount + 1];
-    TSinCos Obliquity[SearchDayCount + 1];
+
+// The searched positions of one UT day, which the searches of every zone day
+// around it read: its sidereal clock, the Sun at 0 h UT with its times for the
+// four altitudes (horizon, civil, nautical, astronomical), and, once added, the
+// Moon at 0 h and 12 h UT with its times at the horizon.
+inline constexpr int SunAltitudeCount = 4;
+struct TSearchUTDay {
+    double JD; // 0 h UT
+    TSiderealDay Clock;
+    TSearchPosition Sun;
+    double SunLon, SinSunM; // what the Moon at 0 h UT reads of the Sun
+    TSinCos Obliquity;
+    TPositionTimes SunTimes[SunAltitudeCount];
+    bool HasMoon;
+    TSearchPosition Moon1, Moon2;
+    TPositionTimes MoonTimes1, MoonTimes2;
 };
-void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts);
+// The Sun's part of the UT day starting at JD for a place.
+void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay& Day);
+// Adds the Moon's part to a day that has the Sun's.
+void AddMoonSearch(double DeltaT, const TPlace& Place, TSearchUTDay& Day);
+
+// The UT days JD-1 .. JD+2 around a zone day starting in the UT day JD; the
+// Moon's part is read of the first three.
+using TSearchUTDays = const TSearchUTDay * [SearchDayCount + 1];
 // The Sun's four searches of the UT days JD-1, JD and JD+1 for the zone's
 // calendar day: a rise or set that its selection cannot take may come out NaN.
-void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, double Zone, TSunDays& Days);
+void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result);
 // Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and
 // JD+1 for the zone's calendar day, NaN as in SearchSunDays.
-void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, double Zone,
-                    TDayTimes (&Days)[SearchDayCount]);
+void SearchMoonDays(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                    TDayTimes (&Result)[SearchDayCount]);
 // The Moon's search of the one UT day starting at JD.
 TDayTimes SearchMoonDay(double JD, double DeltaT, const TPlace& Place);
 
@@ -299,6 +314,26 @@ void CalcSunRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double 
 // Moon rise, transit and set of the zone's calendar day likewise.
 void CalcMoonRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
                      TBodyData& Times);
+// The searched UT days that an almanac carries from one date to the next, with
+// the place (radians) and Delta T they were searched for.
+struct TAlmanacDays {
+    bool Keyed;
+    double Lon, Lat, DeltaT;
+    TSearchUTDay Days[SearchDayCount + 1];
+    bool Filled[SearchDayCount + 1];
+};
+// The almanac's days in the caller's storage.
+TAlmanacDays* AlmanacDaysOf(TLumivoAlmanac& Almanac);
+// The UT days JD-1 .. JD+2 around a zone day, the Moon's on the first three,
+// taken from Shared where it holds them and searched into it where not.
+void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPlace& Place,
+                      TSearchUTDays& Around);
+
+// The events of the zone's calendar day from the searched UT days around it.
+void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                     TBodyData& SunTimes, TBodyData& MoonTimes);
+// The UT day in which the zone's calendar day starting at JD0 (0 h UT of its date) lies.
+double StartOfUTDay(double JD0);
 // CalcSunRiseSet and CalcMoonRiseSet (not nested) of one place, sharing the
 // positions that both searches read.
 void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
