@@ -33,6 +33,7 @@ TEST(Position, NormalizeAngleReducesIntoOneTurn) {
         const char* Name;
         double In, Out;
     };
+    // Oracle-free: whole turns added or taken away.
     const Case cases[] = {
         {"-pi/2", -Pi / 2, 3 * Pi / 2},
         {"2pi", TwoPi, 0},
@@ -158,6 +159,7 @@ TEST(Position, PhaseClassBorders) {
         double F;
         int Index;
     };
+    // The worked example's borders of the phase classes (s1, s2 a day's elongation from a quarter).
     const Case cases[] = {
         {"12.03", 12.03 * Rad, 0},
         {"one day after new", 0.2127729531723531, 1},
@@ -184,6 +186,7 @@ TEST(Position, ObserverOnTheEllipsoid) {
         double LatDeg, LonDeg, HeightKm, GMST;
         double X, Y, Z, Radius;
     };
+    // The worked examples of the WGS84 observer.
     const Case cases[] = {
         {"equator", 0, 0, 0, 0, 6378.137, 0, 0, 6378.137},
         {"pole", 90, 0, 0, 0, 0, 0, 6356.752314, 6356.752314},
@@ -208,6 +211,7 @@ TEST(Position, RefractionInArcMinutes) {
     struct Case {
         double AltDeg, Minutes;
     };
+    // The worked examples of the refraction, both formulas and their meeting at 15 degrees.
     const Case cases[] = {{0, 29.048},      {5, 9.686},  {10, 5.375}, {15, 3.641},
                           {15.0001, 3.630}, {30, 1.685}, {45, 0.973}, {-1, 39.422},
                           {-2, 52.248},     {-2.001, 0}, {90, 0}};
