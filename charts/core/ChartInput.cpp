@@ -31,8 +31,8 @@ TLumivoData CalcChartRecord(const TChartInput& AInput, const QDateTime& ALocal) 
 TLumivoData CalcPositionsAt(const TChartInput& AInput, const QDateTime& AInstant) {
     const QDateTime utc = AInstant.toUTC();
     TLumivoData data{};
-    CalcLumivoData(AInput.Lat, AInput.Lon, AInput.Height,
-                   ComposeDateTime(utc.date(), utc.time()), 0, AInput.DeltaT, data);
+    CalcLumivoData(AInput.Lat, AInput.Lon, AInput.Height, ComposeDateTime(utc.date(), utc.time()),
+                   0, AInput.DeltaT, data);
     return data;
 }
 

@@ -50,7 +50,8 @@ qint64 DayLengthOf(const TDayChartData& AData) {
 }
 
 QString TwilightLine(const QString& AName, double AMorning, double AEvening) {
-    return QStringLiteral("%1 %2 – %3").arg(AName, ShortTimeText(AMorning), ShortTimeText(AEvening));
+    return QStringLiteral("%1 %2 – %3")
+        .arg(AName, ShortTimeText(AMorning), ShortTimeText(AEvening));
 }
 
 QString OffsetText(int AOffsetSeconds) {
@@ -125,7 +126,8 @@ QString ShortTimeText(double AHours) {
 }
 
 QString DurationText(qint64 ASeconds) {
-    const qint64 minutes = (std::max<qint64>(ASeconds, 0) + SecondsPerMinute / 2) / SecondsPerMinute;
+    const qint64 minutes =
+        (std::max<qint64>(ASeconds, 0) + SecondsPerMinute / 2) / SecondsPerMinute;
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -166,15 +168,15 @@ QString YearToolTip(const TYearChartData& AData, int AIndex) {
         return {};
     const TYearDay& day = AData.Days[static_cast<std::size_t>(AIndex)];
     const TLumivoData& r = day.Record;
-    QStringList lines = {
-        German().toString(day.Date, QStringLiteral("dddd, d. MMMM yyyy")),
-        SunText(r, day.DayLength),
-        TwilightLine(SkyBandName(TSkyBand::sbCivil), r.SunCivilTwilightMorning,
-                     r.SunCivilTwilightEvening),
-        TwilightLine(SkyBandName(TSkyBand::sbNautical), r.SunNauticalTwilightMorning,
-                     r.SunNauticalTwilightEvening),
-        TwilightLine(SkyBandName(TSkyBand::sbAstronomical), r.SunAstronomicalTwilightMorning,
-                     r.SunAstronomicalTwilightEvening)};
+    QStringList lines = {German().toString(day.Date, QStringLiteral("dddd, d. MMMM yyyy")),
+                         SunText(r, day.DayLength),
+                         TwilightLine(SkyBandName(TSkyBand::sbCivil), r.SunCivilTwilightMorning,
+                                      r.SunCivilTwilightEvening),
+                         TwilightLine(SkyBandName(TSkyBand::sbNautical),
+                                      r.SunNauticalTwilightMorning, r.SunNauticalTwilightEvening),
+                         TwilightLine(SkyBandName(TSkyBand::sbAstronomical),
+                                      r.SunAstronomicalTwilightMorning,
+                                      r.SunAstronomicalTwilightEvening)};
     for (const TMoonPhaseMark& phase : AData.Phases) {
         if (phase.DayIndex == AIndex)
             lines.append(MoonPhaseEventName(phase.Event));
@@ -186,8 +188,7 @@ QString ChartCaption(const TChartInput& AInput) {
     const QDateTime& at = AInput.DateTime;
     QString zone = OffsetText(at.offsetFromUtc());
     const QTimeZone timeZone = at.timeZone();
-    if (timeZone.isValid() && at.timeSpec() == Qt::TimeZone &&
-        !timeZone.id().startsWith("UTC"))
+    if (timeZone.isValid() && at.timeSpec() == Qt::TimeZone && !timeZone.id().startsWith("UTC"))
         zone = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(timeZone.id()), zone);
     return QStringLiteral("%1, %2 · %3 · %4")
         .arg(CoordinateText(AInput.Lat, "N", "S"), CoordinateText(AInput.Lon, "O", "W"),

@@ -163,8 +163,8 @@ TDayChartData CalcDayChart(const TChartInput& AInput) {
     data.Input = AInput;
     data.Day = ZoneDayOf(AInput.DateTime.date(), AInput.DateTime.timeZone());
     data.Record = CalcChartRecord(AInput, AInput.DateTime);
-    data.ChosenSeconds = std::clamp(data.Day.Start.secsTo(AInput.DateTime), qint64(0),
-                                    data.Day.Seconds());
+    data.ChosenSeconds =
+        std::clamp(data.Day.Start.secsTo(AInput.DateTime), qint64(0), data.Day.Seconds());
     data.SunHorizon = SunRiseSetAltitude(data.Record);
     data.MoonHorizon = MoonRiseSetAltitude(data.Record);
     data.Samples = SampleDay(AInput, data.Day);

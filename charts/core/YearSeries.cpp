@@ -76,8 +76,7 @@ std::array<TLevelTimes, 4> LevelsOf(const TLumivoData& R) {
 
 // The brightest band whose level the Sun is above, each level counting only
 // where the darker ones are passed too.
-TSkyBand BandAt(const std::array<TLevelTimes, 4>& ALevels, qint64 ASeconds,
-                qint64 ARecordSeconds) {
+TSkyBand BandAt(const std::array<TLevelTimes, 4>& ALevels, qint64 ASeconds, qint64 ARecordSeconds) {
     int band = 0;
     while (band < static_cast<int>(ALevels.size()) &&
            IsAbove(ALevels[static_cast<std::size_t>(band)], ASeconds, ARecordSeconds))

@@ -1,7 +1,7 @@
 // The charts' layout: axis ranges and ticks, the zone's clock on the time
 // axis, and labels that never overlap.
-#include "ChartPlaces.h"
 #include "charts/core/ChartAxes.h"
+#include "ChartPlaces.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +65,15 @@ TEST(ChartAxes, LabelsTakeTheFirstFreePlaceAndNeverOverlap) {
     const std::vector<TLabelRequest> requests = {
         {{100, 50}, size}, {{100, 50}, size}, {{100, 50}, size},
         {{100, 50}, size}, {{100, 50}, size}, // no fifth place around one point
-        {{195, 5}, size},                      // at the corner: only below left fits
+        {{195, 5}, size},                     // at the corner: only below left fits
     };
     const std::vector<QRectF> placed = PlaceLabels(requests, bounds);
     ASSERT_EQ(placed.size(), requests.size());
     EXPECT_LT(placed[0].left(), placed[0].right());
-    EXPECT_GT(placed[0].left(), 100);    // above right first
+    EXPECT_GT(placed[0].left(), 100); // above right first
     EXPECT_LT(placed[0].bottom(), 50);
-    EXPECT_LT(placed[1].right(), 100);   // then above left
-    EXPECT_GT(placed[2].top(), 50);      // then below
+    EXPECT_LT(placed[1].right(), 100); // then above left
+    EXPECT_GT(placed[2].top(), 50);    // then below
     EXPECT_TRUE(placed[4].isEmpty());
     EXPECT_LT(placed[5].right(), 195);
     EXPECT_GT(placed[5].top(), 5);

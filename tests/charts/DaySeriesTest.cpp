@@ -1,8 +1,8 @@
 // The day chart's samples against the record: crossings at the marks, the
 // named polar states, the bands and the summary.
+#include "charts/core/DaySeries.h"
 #include "ChartPlaces.h"
 #include "charts/core/ChartTexts.h"
-#include "charts/core/DaySeries.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@ struct Case {
 };
 
 const Case DayCases[] = {
-    {Berlin, QDate(2024, 6, 21), 2},   {Berlin, QDate(2024, 12, 21), 1},
-    {Berlin, QDate(2024, 3, 17), 1},   {Sydney, QDate(2024, 3, 20), 11},
-    {Sydney, QDate(2024, 7, 1), 10},   {Quito, QDate(2024, 9, 1), -5},
-    {Tromso, QDate(2024, 3, 1), 1},    {Tromso, QDate(2024, 5, 10), 2},
+    {Berlin, QDate(2024, 6, 21), 2}, {Berlin, QDate(2024, 12, 21), 1},
+    {Berlin, QDate(2024, 3, 17), 1}, {Sydney, QDate(2024, 3, 20), 11},
+    {Sydney, QDate(2024, 7, 1), 10}, {Quito, QDate(2024, 9, 1), -5},
+    {Tromso, QDate(2024, 3, 1), 1},  {Tromso, QDate(2024, 5, 10), 2},
 };
 
 double SecondsOfDay(const TDayChartData& AData, double AHours) {
@@ -36,9 +36,8 @@ double SecondsOfDay(const TDayChartData& AData, double AHours) {
 
 // Every time the record has for the body is met by exactly one crossing of the
 // sampled curve within ATolerance, and the curve has no other crossing.
-void ExpectCrossingsAtEvents(const TDayChartData& AData, double TDaySample::*AValue,
-                             double ALevel, std::initializer_list<double> AEventHours,
-                             double ATolerance) {
+void ExpectCrossingsAtEvents(const TDayChartData& AData, double TDaySample::*AValue, double ALevel,
+                             std::initializer_list<double> AEventHours, double ATolerance) {
     const std::vector<double> crossings = CrossingSeconds(AData.Samples, AValue, ALevel);
     std::size_t events = 0;
     for (double hours : AEventHours) {
@@ -66,10 +65,9 @@ TEST(DaySeries, CurvesCrossTheHorizonLineAtTheRecordsRiseAndSet) {
         ExpectCrossingsAtEvents(day, &TDaySample::MoonAlt, day.MoonHorizon,
                                 {day.Record.MoonRise, day.Record.MoonSet}, MoonTolerance);
         // The twilights are geometric altitudes the curve shows unrefracted.
-        ExpectCrossingsAtEvents(day, &TDaySample::SunAlt, -6,
-                                {day.Record.SunCivilTwilightMorning,
-                                 day.Record.SunCivilTwilightEvening},
-                                SunTolerance);
+        ExpectCrossingsAtEvents(
+            day, &TDaySample::SunAlt, -6,
+            {day.Record.SunCivilTwilightMorning, day.Record.SunCivilTwilightEvening}, SunTolerance);
     }
 }
 
@@ -131,7 +129,8 @@ TEST(DaySeries, BandsFollowTheSunAndCoverTheDay) {
 }
 
 TEST(DaySeries, PolarDaysHaveNoRiseOrSetAndTheirWholeLengthOrNone) {
-    const TDayChartData night = CalcDayChart(ChartInputAt(Tromso, QDate(2024, 1, 5), QTime(12, 0), 1));
+    const TDayChartData night =
+        CalcDayChart(ChartInputAt(Tromso, QDate(2024, 1, 5), QTime(12, 0), 1));
     const TDayChartData midnightSun =
         CalcDayChart(ChartInputAt(Tromso, QDate(2024, 6, 21), QTime(12, 0), 2));
     EXPECT_FALSE(MarkSeconds(night, TDayEvent::deSunRise));

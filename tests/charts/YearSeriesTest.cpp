@@ -1,8 +1,8 @@
 // The year chart's columns: the records of CalcLumivoData, their bands, the
 // phases of the Moon.
+#include "charts/core/YearSeries.h"
 #include "ChartPlaces.h"
 #include "charts/core/ChartTexts.h"
-#include "charts/core/YearSeries.h"
 #include "platform/DateTimeUtils.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,8 @@ TEST(YearSeries, ColumnsOf2024AtBerlinAreTheRecordsOfEachDay) {
         EXPECT_EQ(day.Record.MoonAge, expected.MoonAge);
         // Berlin has a rise and a set on every day: the day band lies between them.
         ASSERT_TRUE(std::isfinite(expected.SunRise) && std::isfinite(expected.SunSet));
-        EXPECT_NEAR(static_cast<double>(day.DayLength),
-                    (expected.SunSet - expected.SunRise) * 3600, 1.0);
+        EXPECT_NEAR(static_cast<double>(day.DayLength), (expected.SunSet - expected.SunRise) * 3600,
+                    1.0);
         EXPECT_EQ(BandAtHours(day.Bands, expected.SunTransit), TSkyBand::sbDay);
     }
     EXPECT_TRUE(YearSummary(year).contains(
@@ -98,9 +98,10 @@ TEST(YearSeries, NewAndFullMoonsFallOnTheirDays) {
     for (const PhaseCase& c : cases) {
         SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
         const int index = YearDayIndex(year, c.Date);
-        EXPECT_TRUE(std::any_of(year.Phases.begin(), year.Phases.end(), [&](const TMoonPhaseMark& p) {
-            return p.DayIndex == index && p.Event == c.Event;
-        }));
+        EXPECT_TRUE(
+            std::any_of(year.Phases.begin(), year.Phases.end(), [&](const TMoonPhaseMark& p) {
+                return p.DayIndex == index && p.Event == c.Event;
+            }));
     }
 }
 
@@ -115,18 +116,27 @@ TEST(YearSeries, ColumnBandsFromTheRecordsEvents) {
     const BandCase cases[] = {
         {"ordinary day",
          SunRecord(40, {4.5, 19.5, 5, 19, 5.5, 18.5, 6, 18}),
-         {{1, TSkyBand::sbNight}, {4.7, TSkyBand::sbAstronomical}, {5.2, TSkyBand::sbNautical},
-          {5.7, TSkyBand::sbCivil}, {12, TSkyBand::sbDay}, {18.2, TSkyBand::sbCivil},
+         {{1, TSkyBand::sbNight},
+          {4.7, TSkyBand::sbAstronomical},
+          {5.2, TSkyBand::sbNautical},
+          {5.7, TSkyBand::sbCivil},
+          {12, TSkyBand::sbDay},
+          {18.2, TSkyBand::sbCivil},
           {19.7, TSkyBand::sbNight}},
          12},
         // Below -12° only after midnight: that evening comes before the morning.
         {"short summer night",
          SunRecord(60, {NaN, NaN, 2.5, 0.25, 3.5, 22, 4, 21}),
-         {{0.1, TSkyBand::sbNautical}, {1, TSkyBand::sbAstronomical}, {3, TSkyBand::sbNautical},
-          {12, TSkyBand::sbDay}, {23, TSkyBand::sbNautical}},
+         {{0.1, TSkyBand::sbNautical},
+          {1, TSkyBand::sbAstronomical},
+          {3, TSkyBand::sbNautical},
+          {12, TSkyBand::sbDay},
+          {23, TSkyBand::sbNautical}},
          17},
-        {"midnight sun", SunRecord(40, {NaN, NaN, NaN, NaN, NaN, NaN, NaN, NaN}),
-         {{0, TSkyBand::sbDay}, {12, TSkyBand::sbDay}}, 24},
+        {"midnight sun",
+         SunRecord(40, {NaN, NaN, NaN, NaN, NaN, NaN, NaN, NaN}),
+         {{0, TSkyBand::sbDay}, {12, TSkyBand::sbDay}},
+         24},
         // The Sun at noon a hair above the rise altitude, yet no rise: the
         // twilights it crosses keep it below the horizon all day.
         {"polar night",
@@ -135,8 +145,10 @@ TEST(YearSeries, ColumnBandsFromTheRecordsEvents) {
          0},
         // The model finds the rise of the first short night but not its set:
         // the Sun stays in the day band, as its altitude at noon shows.
-        {"end of the midnight sun", SunRecord(40, {NaN, NaN, NaN, NaN, NaN, NaN, 23.2, NaN}),
-         {{12, TSkyBand::sbDay}, {23.5, TSkyBand::sbDay}}, 24},
+        {"end of the midnight sun",
+         SunRecord(40, {NaN, NaN, NaN, NaN, NaN, NaN, 23.2, NaN}),
+         {{12, TSkyBand::sbDay}, {23.5, TSkyBand::sbDay}},
+         24},
     };
     for (const BandCase& c : cases) {
         SCOPED_TRACE(c.Name);
