@@ -7,7 +7,7 @@
 // it removed or overwrote itself, so no window erases another's places.
 #include "app/LvSettings.h"
 #include "app/PosData.h"
-#include "dialogs/StringObjList.h"
+#include "platform/StringObjList.h"
 
 #include <QSet>
 #include <QString>

@@ -2,6 +2,7 @@
 #include "LvTestWindow.h"
 #include "ModalHelper.h"
 #include "app/LvTimeZones.h"
+#include "format/ProgramInfo.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -68,11 +69,16 @@ TEST_F(LvWindowTest, ZoneListHoldsTheTwentyFourZones) {
 
 TEST_F(LvWindowTest, AboutBoxShowsTitleVersionAndCredits) {
     const QStringList lines = Window->AboutText().split("\r\n");
-    ASSERT_EQ(lines.size(), 6);
+    ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines[0], Window->VersionName() + " - " + Window->VersionDate());
-    EXPECT_TRUE(Window->VersionDate().startsWith("Version 1.0 v. "));
-    EXPECT_GT(Window->VersionDate().size(), QString("Version 1.0 v. ").size());
+    EXPECT_EQ(Window->VersionDate(), ProgramVersionDate());
     EXPECT_TRUE(lines[1].contains("Lumivo"));
+    EXPECT_TRUE(lines[2].contains("GPL-3.0-or-later"));
+    // The test program runs from its build folder: no documentation beside it.
+    EXPECT_EQ(lines[3], "Programm: " + QCoreApplication::applicationFilePath() +
+                            ", Dokumentation: README.md der Quellen");
+    EXPECT_TRUE(lines[4].contains("GeoNames"));
+    EXPECT_FALSE(Window->AboutText().contains("Kontakt"));
     EXPECT_TRUE(Window->AboutText().contains("1990"));
 
     ResetModals();
