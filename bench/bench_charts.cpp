@@ -20,7 +20,9 @@ TChartInput BerlinInput() {
     input.Lat = 52.52;
     input.Lon = 13.405;
     input.DeltaT = 69;
-    input.DateTime = QDateTime(QDate(2024, 6, 21), QTime(12, 0), QTimeZone(7200));
+    input.Date = QDate(2024, 6, 21);
+    input.Time = QTime(12, 0);
+    TZoneSpec::TryNamed("Europe/Berlin", input.Zone);
     return input;
 }
 

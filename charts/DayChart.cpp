@@ -54,8 +54,8 @@ TDayFrame FrameOf(const TDayChartData& AData, const QFontMetricsF& metrics, cons
     frame.Legend =
         QRectF(left, frame.Plot.bottom() + metrics.height() + 2 * Gap, legendWidth, legend);
     frame.Range = AltitudeRange(AData);
-    frame.X = {0, static_cast<double>(std::max<qint64>(AData.Day.Seconds(), 1)), frame.Plot.left(),
-               frame.Plot.right()};
+    frame.X = {0, static_cast<double>(std::max<qint64>(AData.Day().Seconds(), 1)),
+               frame.Plot.left(), frame.Plot.right()};
     frame.Y = {frame.Range.Min, frame.Range.Max, frame.Plot.bottom(), frame.Plot.top()};
     return frame;
 }
@@ -88,7 +88,7 @@ void DrawGrid(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData& 
                           Qt::AlignRight | Qt::AlignVCenter, label);
     }
     const std::vector<TTimeTick> ticks =
-        DayTimeTicks(AData.Day, plot.width(), metrics.horizontalAdvance(QStringLiteral("00:00")));
+        DayTimeTicks(AData.Day(), plot.width(), metrics.horizontalAdvance(QStringLiteral("00:00")));
     for (const TTimeTick& tick : ticks) {
         const qreal x = AFrame.X.Map(static_cast<double>(tick.Seconds));
         APainter.setPen(QPen(QColor(255, 255, 255, tick.Label.isEmpty() ? 20 : 45), 1));
@@ -283,7 +283,7 @@ QPointF TDayChart::PointAt(qint64 ASeconds) const {
 void TDayChart::MoveCursor(qint64 ASeconds) {
     if (FData.Samples.empty())
         return;
-    FCursor = std::clamp(ASeconds, qint64(0), FData.Day.Seconds());
+    FCursor = std::clamp(ASeconds, qint64(0), FData.Day().Seconds());
     update();
     ShowCursorTip(PointAt(*FCursor), DayToolTip(FData, *FCursor));
 }
@@ -328,7 +328,7 @@ void TDayChart::keyPressEvent(QKeyEvent* AEvent) {
         MoveCursor(0);
         break;
     case Qt::Key_End:
-        MoveCursor(FData.Day.Seconds());
+        MoveCursor(FData.Day().Seconds());
         break;
     default:
         TChartView::keyPressEvent(AEvent);

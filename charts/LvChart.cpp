@@ -115,7 +115,7 @@ TChartView* TfrmLvChart::CurrentChart() const {
 QString TfrmLvChart::SuggestedFileName() const {
     const QString page =
         FPages->currentIndex() == 1 ? QStringLiteral("Jahr") : QStringLiteral("Tag");
-    const QDate date = FDay->Data().Input.DateTime.date();
+    const QDate date = FDay->Data().Input.Date;
     const QString name =
         FPages->currentIndex() == 1
             ? QStringLiteral("Verlauf-%1-%2.png").arg(page).arg(date.year())

@@ -3,6 +3,8 @@
 
 #include "format/DisplayTable.h"
 #include "format/NumberUtils.h"
+#include "places/ZoneOffsetText.h"
+#include "places/ZoneTime.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -43,7 +45,7 @@ QString MoonText(const TLumivoData& ARecord) {
 // The length of the day: from rise to set when the day has both in that
 // order, else the time the sampled Sun spends in the day band.
 qint64 DayLengthOf(const TDayChartData& AData) {
-    const TLumivoData& r = AData.Record;
+    const TLumivoData& r = AData.Record();
     if (std::isfinite(r.SunRise) && std::isfinite(r.SunSet) && r.SunSet >= r.SunRise)
         return std::llround((r.SunSet - r.SunRise) * SecondsPerHour);
     return SecondsInBand(AData.Bands, TSkyBand::sbDay);
@@ -52,14 +54,6 @@ qint64 DayLengthOf(const TDayChartData& AData) {
 QString TwilightLine(const QString& AName, double AMorning, double AEvening) {
     return QStringLiteral("%1 %2 – %3")
         .arg(AName, ShortTimeText(AMorning), ShortTimeText(AEvening));
-}
-
-QString OffsetText(int AOffsetSeconds) {
-    const int minutes = std::abs(AOffsetSeconds) / 60;
-    return QStringLiteral("UTC%1%2:%3")
-        .arg(AOffsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString CoordinateText(double AValue, const char* APositive, const char* ANegative) {
@@ -132,8 +126,8 @@ QString DurationText(qint64 ASeconds) {
 }
 
 QString DaySummary(const TDayChartData& AData) {
-    return SunText(AData.Record, DayLengthOf(AData)) + QStringLiteral("; ") +
-           MoonText(AData.Record);
+    return SunText(AData.Record(), DayLengthOf(AData)) + QStringLiteral("; ") +
+           MoonText(AData.Record());
 }
 
 QString YearSummary(const TYearChartData& AData) {
@@ -185,12 +179,11 @@ QString YearToolTip(const TYearChartData& AData, int AIndex) {
 }
 
 QString ChartCaption(const TChartInput& AInput) {
-    const QDateTime& at = AInput.DateTime;
-    QString zone = OffsetText(at.offsetFromUtc());
-    const QTimeZone timeZone = at.timeZone();
-    if (timeZone.isValid() && at.timeSpec() == Qt::TimeZone && !timeZone.id().startsWith("UTC"))
-        zone = QStringLiteral("%1 (%2)").arg(QString::fromUtf8(timeZone.id()), zone);
+    const TZoneMoment moment = ResolveLocalTime(AInput.Zone, AInput.Date, AInput.Time);
+    const QString offset = QStringLiteral("UTC") + ZoneOffsetText(moment.OffsetSeconds);
+    const QString zone =
+        AInput.Zone.IsNamed() ? QStringLiteral("%1 (%2)").arg(AInput.Zone.Text(), offset) : offset;
     return QStringLiteral("%1, %2 · %3 · %4")
         .arg(CoordinateText(AInput.Lat, "N", "S"), CoordinateText(AInput.Lon, "O", "W"),
-             German().toString(at, QStringLiteral("dddd, d. MMMM yyyy, HH:mm")), zone);
+             German().toString(moment.Moment, QStringLiteral("dddd, d. MMMM yyyy, HH:mm")), zone);
 }

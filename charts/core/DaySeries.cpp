@@ -73,13 +73,13 @@ double MarkAltitude(const TDayChartData& AData, TDayEvent AEvent, qint64 ASecond
 
 std::vector<TDayMark> PlaceMarks(const TDayChartData& AData) {
     std::vector<TDayMark> marks;
-    const qint64 length = AData.Day.Seconds();
+    const qint64 length = AData.Day().Seconds();
     for (int i = 0; i < DayEventCount; ++i) {
         const auto event = static_cast<TDayEvent>(i);
-        const double hours = EventHours(AData.Record, event);
+        const double hours = EventHours(AData.Record(), event);
         if (!std::isfinite(hours))
             continue;
-        const qint64 seconds = AData.Day.Start.secsTo(EventInstant(AData.Record, hours));
+        const qint64 seconds = AData.Day().Start.secsTo(AData.Zoned.EventTime(i));
         if (seconds < 0 || seconds > length)
             continue;
         marks.push_back({event, seconds, hours, MarkAltitude(AData, event, seconds)});
@@ -129,45 +129,18 @@ bool IsMoonEvent(TDayEvent AEvent) {
 }
 
 double EventHours(const TLumivoData& ARecord, TDayEvent AEvent) {
-    switch (AEvent) {
-    case TDayEvent::deAstronomicalMorning:
-        return ARecord.SunAstronomicalTwilightMorning;
-    case TDayEvent::deNauticalMorning:
-        return ARecord.SunNauticalTwilightMorning;
-    case TDayEvent::deCivilMorning:
-        return ARecord.SunCivilTwilightMorning;
-    case TDayEvent::deSunRise:
-        return ARecord.SunRise;
-    case TDayEvent::deSunTransit:
-        return ARecord.SunTransit;
-    case TDayEvent::deSunSet:
-        return ARecord.SunSet;
-    case TDayEvent::deCivilEvening:
-        return ARecord.SunCivilTwilightEvening;
-    case TDayEvent::deNauticalEvening:
-        return ARecord.SunNauticalTwilightEvening;
-    case TDayEvent::deAstronomicalEvening:
-        return ARecord.SunAstronomicalTwilightEvening;
-    case TDayEvent::deMoonRise:
-        return ARecord.MoonRise;
-    case TDayEvent::deMoonTransit:
-        return ARecord.MoonTransit;
-    case TDayEvent::deMoonSet:
-        return ARecord.MoonSet;
-    }
-    return std::nan("");
+    return ARecord.*(ZonedEventFields()[static_cast<std::size_t>(AEvent)].Field);
 }
 
 TDayChartData CalcDayChart(const TChartInput& AInput) {
     TDayChartData data;
     data.Input = AInput;
-    data.Day = ZoneDayOf(AInput.DateTime.date(), AInput.DateTime.timeZone());
-    data.Record = CalcChartRecord(AInput, AInput.DateTime);
-    data.ChosenSeconds =
-        std::clamp(data.Day.Start.secsTo(AInput.DateTime), qint64(0), data.Day.Seconds());
-    data.SunHorizon = SunRiseSetAltitude(data.Record);
-    data.MoonHorizon = MoonRiseSetAltitude(data.Record);
-    data.Samples = SampleDay(AInput, data.Day);
+    data.Zoned = CalcChartRecord(AInput, AInput.Date, AInput.Time);
+    data.ChosenSeconds = std::clamp(data.Day().Start.secsTo(data.Zoned.Moment.Moment), qint64(0),
+                                    data.Day().Seconds());
+    data.SunHorizon = SunRiseSetAltitude(data.Record());
+    data.MoonHorizon = MoonRiseSetAltitude(data.Record());
+    data.Samples = SampleDay(AInput, data.Day());
     data.Marks = PlaceMarks(data);
     data.Bands = BandDay(data.Samples, data.SunHorizon);
     return data;
@@ -200,7 +173,7 @@ double SampleValueAt(const std::vector<TDaySample>& ASamples, double TDaySample:
 }
 
 QDateTime DayInstant(const TDayChartData& AData, qint64 ASeconds) {
-    return AData.Day.Start.addSecs(ASeconds);
+    return AData.Day().Start.addSecs(ASeconds);
 }
 
 std::optional<qint64> MarkSeconds(const TDayChartData& AData, TDayEvent AEvent) {

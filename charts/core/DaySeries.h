@@ -17,7 +17,7 @@
 inline constexpr qint64 DaySampleStep = 300;
 inline constexpr qint64 DayCrossingTolerance = 120;
 
-// The events of a day, in the order the chart names them.
+// The events of a day, in the record's order (that of ZonedEventFields).
 enum class TDayEvent : std::uint8_t {
     deAstronomicalMorning,
     deNauticalMorning,
@@ -35,7 +35,7 @@ enum class TDayEvent : std::uint8_t {
 inline constexpr int DayEventCount = 12;
 
 bool IsMoonEvent(TDayEvent AEvent);
-// The record's zone hours of AEvent (NaN when the day has none).
+// The record's wall-clock hours of AEvent (NaN when the day has none).
 double EventHours(const TLumivoData& ARecord, TDayEvent AEvent);
 
 struct TDaySample {
@@ -46,14 +46,15 @@ struct TDaySample {
 struct TDayMark {
     TDayEvent Event;
     qint64 Seconds; // from the start of the day
-    double Hours;   // the record's zone hours
+    double Hours;   // the record's wall-clock hours
     double Alt;     // where the mark sits on its curve
 };
 
 struct TDayChartData {
     TChartInput Input;
-    TZoneDay Day;
-    TLumivoData Record; // at the chosen time
+    TZonedLumivoData Zoned; // at the chosen time; its day is the chart's
+    const TZoneDay& Day() const { return Zoned.Day; }
+    const TLumivoData& Record() const { return Zoned.Data; }
     qint64 ChosenSeconds = 0;
     double SunHorizon = 0;  // apparent altitude of the Sun's centre at rise and set
     double MoonHorizon = 0; // the same for the Moon

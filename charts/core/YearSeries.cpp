@@ -133,8 +133,7 @@ std::vector<TBandSpan> ColumnBands(const TLumivoData& ARecord) {
 TYearChartData CalcYearChart(const TChartInput& AInput) {
     TYearChartData data;
     data.Input = AInput;
-    data.Year = AInput.DateTime.date().year();
-    const QTimeZone zone = AInput.DateTime.timeZone();
+    data.Year = AInput.Date.year();
     const QDate first(data.Year, 1, 1);
     const int count = first.daysInYear();
     data.Days.reserve(static_cast<std::size_t>(count));
@@ -142,8 +141,7 @@ TYearChartData CalcYearChart(const TChartInput& AInput) {
     elongations.reserve(static_cast<std::size_t>(count) + 2);
     for (int i = -1; i <= count; ++i) {
         const QDate date = first.addDays(i);
-        const TLumivoData record =
-            CalcChartRecord(AInput, QDateTime(date, QTime(YearRecordHour, 0), zone));
+        const TLumivoData record = CalcChartRecord(AInput, date, QTime(YearRecordHour, 0)).Data;
         elongations.push_back(record.MoonAge);
         if (i < 0 || i == count)
             continue;
@@ -152,7 +150,7 @@ TYearChartData CalcYearChart(const TChartInput& AInput) {
         data.Days.push_back(std::move(day));
     }
     data.Phases = FindPhases(elongations);
-    data.ChosenIndex = std::max(0, YearDayIndex(data, AInput.DateTime.date()));
+    data.ChosenIndex = std::max(0, YearDayIndex(data, AInput.Date));
     return data;
 }
 

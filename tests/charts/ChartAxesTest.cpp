@@ -30,7 +30,8 @@ TEST(ChartAxes, AltitudeRangeHoldsBothCurvesInWholeTens) {
 }
 
 TEST(ChartAxes, TimeTicksReadTheZonesClockOnSwitchDays) {
-    const QTimeZone berlin("Europe/Berlin");
+    TZoneSpec berlin;
+    ASSERT_TRUE(TZoneSpec::TryNamed("Europe/Berlin", berlin));
     struct Case {
         QDate Date;
         double Pixels;
@@ -44,7 +45,7 @@ TEST(ChartAxes, TimeTicksReadTheZonesClockOnSwitchDays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Date.toString(Qt::ISODate).toStdString());
-        const TZoneDay day = ZoneDayOf(c.Date, berlin);
+        const TZoneDay day = ZoneDayOf(berlin, c.Date);
         const std::vector<TTimeTick> ticks = DayTimeTicks(day, c.Pixels, 36);
         EXPECT_EQ(ticks.size(), std::size_t(day.Seconds() / 3600 + 1));
         std::vector<QString> labels;

@@ -1,6 +1,7 @@
 #pragma once
 // The places the charts are tried at, with whole-hour zones as the main window has them.
 #include "charts/core/ChartInput.h"
+#include "places/ZoneSpec.h"
 
 struct TChartPlace {
     const char* Name;
@@ -20,6 +21,8 @@ inline TChartInput ChartInputAt(const TChartPlace& APlace, QDate ADate, QTime AT
     input.Lon = APlace.Lon;
     input.Height = 0;
     input.DeltaT = 69;
-    input.DateTime = QDateTime(ADate, ATime, QTimeZone(AZoneHours * 3600));
+    input.Date = ADate;
+    input.Time = ATime;
+    input.Zone = TZoneSpec::Fixed(AZoneHours * 3600);
     return input;
 }

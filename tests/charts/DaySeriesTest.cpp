@@ -30,21 +30,23 @@ const Case DayCases[] = {
     {Tromso, QDate(2024, 3, 1), 1},  {Tromso, QDate(2024, 5, 10), 2},
 };
 
-double SecondsOfDay(const TDayChartData& AData, double AHours) {
-    return static_cast<double>(AData.Day.Start.secsTo(EventInstant(AData.Record, AHours)));
+double SecondsOfDay(const TDayChartData& AData, TDayEvent AEvent) {
+    return static_cast<double>(
+        AData.Day().Start.secsTo(AData.Zoned.EventTime(static_cast<int>(AEvent))));
 }
 
 // Every time the record has for the body is met by exactly one crossing of the
 // sampled curve within ATolerance, and the curve has no other crossing.
 void ExpectCrossingsAtEvents(const TDayChartData& AData, double TDaySample::*AValue, double ALevel,
-                             std::initializer_list<double> AEventHours, double ATolerance) {
+                             std::initializer_list<TDayEvent> AEvents, double ATolerance) {
     const std::vector<double> crossings = CrossingSeconds(AData.Samples, AValue, ALevel);
     std::size_t events = 0;
-    for (double hours : AEventHours) {
+    for (TDayEvent event : AEvents) {
+        const double hours = EventHours(AData.Record(), event);
         if (!std::isfinite(hours))
             continue;
         ++events;
-        const double at = SecondsOfDay(AData, hours);
+        const double at = SecondsOfDay(AData, event);
         const auto near = std::count_if(crossings.begin(), crossings.end(), [&](double c) {
             return std::isfinite(c) && std::fabs(c - at) <= ATolerance;
         });
@@ -59,15 +61,15 @@ TEST(DaySeries, CurvesCrossTheHorizonLineAtTheRecordsRiseAndSet) {
     for (const Case& c : DayCases) {
         SCOPED_TRACE(std::string(c.Place.Name) + " " + c.Date.toString(Qt::ISODate).toStdString());
         const TDayChartData day = CalcDayChart(ChartInputAt(c.Place, c.Date, QTime(12, 0), c.Zone));
-        ASSERT_TRUE(std::isfinite(day.Record.SunRise) && std::isfinite(day.Record.SunSet));
+        ASSERT_TRUE(std::isfinite(day.Record().SunRise) && std::isfinite(day.Record().SunSet));
         ExpectCrossingsAtEvents(day, &TDaySample::SunAlt, day.SunHorizon,
-                                {day.Record.SunRise, day.Record.SunSet}, SunTolerance);
+                                {TDayEvent::deSunRise, TDayEvent::deSunSet}, SunTolerance);
         ExpectCrossingsAtEvents(day, &TDaySample::MoonAlt, day.MoonHorizon,
-                                {day.Record.MoonRise, day.Record.MoonSet}, MoonTolerance);
+                                {TDayEvent::deMoonRise, TDayEvent::deMoonSet}, MoonTolerance);
         // The twilights are geometric altitudes the curve shows unrefracted.
-        ExpectCrossingsAtEvents(
-            day, &TDaySample::SunAlt, -6,
-            {day.Record.SunCivilTwilightMorning, day.Record.SunCivilTwilightEvening}, SunTolerance);
+        ExpectCrossingsAtEvents(day, &TDaySample::SunAlt, -6,
+                                {TDayEvent::deCivilMorning, TDayEvent::deCivilEvening},
+                                SunTolerance);
     }
 }
 
@@ -85,7 +87,7 @@ TEST(DaySeries, SamplesSpanTheZoneDayAndMarksSitAtTheRecordsTimes) {
                         TDayEvent::deCivilMorning, TDayEvent::deNauticalEvening}) {
         const auto at = MarkSeconds(day, e);
         ASSERT_TRUE(at.has_value()) << DayEventName(e).toStdString();
-        EXPECT_NEAR(static_cast<double>(*at), EventHours(day.Record, e) * 3600, 1);
+        EXPECT_NEAR(static_cast<double>(*at), EventHours(day.Record(), e) * 3600, 1);
     }
     EXPECT_TRUE(DaySummary(day).startsWith(
         QStringLiteral("Sonnenaufgang 04:43, Untergang 21:33, Tageslänge 16:50 h")))
@@ -112,7 +114,7 @@ TEST(DaySeries, BandsFollowTheSunAndCoverTheDay) {
             CalcDayChart(ChartInputAt(c.Day.Place, c.Day.Date, QTime(12, 0), c.Day.Zone));
         ASSERT_FALSE(day.Bands.empty());
         EXPECT_EQ(day.Bands.front().From, 0);
-        EXPECT_EQ(day.Bands.back().To, day.Day.Seconds());
+        EXPECT_EQ(day.Bands.back().To, day.Day().Seconds());
         TSkyBand brightest = TSkyBand::sbNight;
         TSkyBand darkest = TSkyBand::sbDay;
         for (std::size_t i = 0; i < day.Bands.size(); ++i) {
@@ -143,10 +145,17 @@ TEST(DaySeries, PolarDaysHaveNoRiseOrSetAndTheirWholeLengthOrNone) {
 
 TEST(DaySeries, SwitchDayOfANamedZoneRunsFromItsStartToTheNextDaysStart) {
     TChartInput input = ChartInputAt(Berlin, QDate(2024, 3, 31), QTime(12, 0), 0);
-    input.DateTime = QDateTime(QDate(2024, 3, 31), QTime(12, 0), QTimeZone("Europe/Berlin"));
+    ASSERT_TRUE(TZoneSpec::TryNamed("Europe/Berlin", input.Zone));
     const TDayChartData spring = CalcDayChart(input);
-    EXPECT_EQ(spring.Day.Seconds(), 23 * 3600);
+    EXPECT_EQ(spring.Day().Seconds(), 23 * 3600);
     EXPECT_EQ(spring.Samples.back().Seconds, 23 * 3600);
-    input.DateTime = QDateTime(QDate(2024, 10, 27), QTime(12, 0), QTimeZone("Europe/Berlin"));
-    EXPECT_EQ(CalcDayChart(input).Day.Seconds(), 25 * 3600);
+    // The sunrise after the spring-forward reads in summer time, and its mark
+    // sits one hour less after the day's start than its wall clock says.
+    const double rise = spring.Record().SunRise;
+    ASSERT_TRUE(std::isfinite(rise));
+    EXPECT_GT(rise, 6.5);
+    EXPECT_NEAR(static_cast<double>(*MarkSeconds(spring, TDayEvent::deSunRise)), (rise - 1) * 3600,
+                1);
+    input.Date = QDate(2024, 10, 27);
+    EXPECT_EQ(CalcDayChart(input).Day().Seconds(), 25 * 3600);
 }
