@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 using namespace LumivoEngine;
 
@@ -47,6 +50,55 @@ TEST(Position, NormalizeAngleReducesIntoOneTurn) {
     }
     EXPECT_TRUE(std::isnan(NormalizeAngle(std::nan(""))));
     EXPECT_TRUE(std::isnan(NormalizeAngle(-HUGE_VAL)));
+}
+
+// The reduction of negative angles takes the turns of a binade at once; it
+// must give the bits of adding 2pi one turn at a time. [-128, -64] is the
+// binade where 2pi lies half-way between two of its doubles.
+TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
+    const auto TurnByTurn = [](double x) {
+        while (x <= 0) {
+            x += TwoPi;
+        }
+        const double r = x - TwoPi * std::trunc(x / TwoPi);
+        return r < 0 ? r + TwoPi : r;
+    };
+    std::mt19937_64 Random(20);
+    std::vector<double> Args;
+    const auto Uniform = [&](double Low, double High, int n) {
+        std::uniform_real_distribution<double> u(Low, High);
+        for (int i = 0; i < n; ++i) {
+            Args.push_back(u(Random));
+        }
+    };
+    Uniform(-1000, 0, 200000);
+    Uniform(-128, -64, 200000);
+    Uniform(-30000, -1000, 20000);
+    // Every double around the binade edges and around whole turns.
+    for (int e = 5; e <= 15; ++e) {
+        for (const double Edge : {std::ldexp(1.0, e), std::ldexp(1.0, e) + TwoPi}) {
+            double x = -Edge;
+            for (int k = 0; k < 500; ++k) {
+                x = std::nextafter(x, 0.0);
+            }
+            for (int k = 0; k < 1000; ++k, x = std::nextafter(x, -HUGE_VAL)) {
+                Args.push_back(x);
+            }
+        }
+    }
+    for (int k = 1; k < 5000; ++k) {
+        Args.push_back(-k * TwoPi);
+        Args.push_back(std::nextafter(-k * TwoPi, 0.0));
+    }
+    int Differ = 0;
+    for (const double x : Args) {
+        const double Got = NormalizeAngle(x);
+        const double Want = TurnByTurn(x);
+        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
 }
 
 TEST(Position, NormalizeAngleOfHugeArgumentsReturnsAtOnce) {
