@@ -19,6 +19,11 @@ inline constexpr double Deg = 57.29577951308232;    // degrees per radian
 inline constexpr double Rad = 0.017453292519943295; // radians per degree
 inline constexpr double TwoPi = 6.283185307179586;
 
+// The Earth's equatorial radius in km, for the Sun's parallax.
+inline constexpr double EarthRadius = 6378.137;
+// Refraction at the horizon that rise and set assume: 34 arc minutes, in radians.
+inline constexpr double HorizonRefraction = 0.009890199094634533;
+
 // One body (the Sun or the Moon) or the observer.
 struct TBodyData {
     bool NoEvent;            // the body does not reach the horizon altitude on the day

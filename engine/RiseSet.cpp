@@ -9,7 +9,6 @@ namespace LumivoEngine {
 namespace {
 
 constexpr double HoursPerRadian = 3.819718634205488;       // 12/pi
-constexpr double HorizonRefraction = 0.009890199094634533; // 34 arc minutes
 constexpr double SiderealHoursPerDay = 24.07;
 constexpr double LongitudeRate = 1.002738;
 constexpr double WrapJump = 18;
