@@ -2,6 +2,7 @@
 // does, so the exit write still runs.
 #include "SettingsTestSupport.h"
 #include "app/UnixSignals.h"
+#include "platform/widgets/ErrorReport.h"
 
 #include <QDialog>
 #include <QProcess>
@@ -13,7 +14,13 @@
 
 namespace {
 
-TEST(SettingsQuitSignalTest, EachQuitSignalClosesTheWindow) {
+class SettingsQuitSignalTest : public ::testing::Test {
+protected:
+    // A signal sends every later report to standard error; the next test has boxes again.
+    void TearDown() override { SetReportToStandardError(false); }
+};
+
+TEST_F(SettingsQuitSignalTest, EachQuitSignalClosesTheWindow) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
         QWidget window;
@@ -24,7 +31,7 @@ TEST(SettingsQuitSignalTest, EachQuitSignalClosesTheWindow) {
     }
 }
 
-TEST(SettingsQuitSignalTest, AnOpenDialogIsCancelledFirst) {
+TEST_F(SettingsQuitSignalTest, AnOpenDialogIsCancelledFirst) {
     QWidget window;
     window.show();
     CloseOnQuitSignals(&window);
@@ -46,7 +53,7 @@ bool CatchesSigTerm(qint64 APid) {
     return false;
 }
 
-TEST(SettingsQuitSignalTest, AProgramEndedBySigTermWritesItsSettings) {
+TEST_F(SettingsQuitSignalTest, AProgramEndedBySigTermWritesItsSettings) {
     const QString program = QCoreApplication::applicationDirPath() + "/../../app/lumivo";
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     TSettingsFolder folder;
