@@ -141,10 +141,27 @@ bool WriteAll(QSaveFile& AFile, const QByteArray& ABytes) {
         errno = Faults.WriteErrno;
         return false;
     }
-    // A short write (disk full, size limit) shows only when the buffer is
-    // flushed, and commit would still put the cut-off file in place.
+#if defined(Q_OS_UNIX)
+    // Straight to the temporary file: Qt's buffered write loses errno on the
+    // way, and a disk that fills up part-way would show as no error at all.
+    const int fd = AFile.handle();
+    qsizetype done = 0;
+    while (done < ABytes.size()) {
+        const ssize_t written =
+            ::write(fd, ABytes.constData() + done, static_cast<std::size_t>(ABytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+#else
+    // A short write shows only when the buffer is flushed, and commit would
+    // still put the cut-off file in place.
     return AFile.write(ABytes) == ABytes.size() && AFile.flush() &&
            AFile.error() == QFileDevice::NoError;
+#endif
 }
 
 } // namespace
