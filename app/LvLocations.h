@@ -9,7 +9,7 @@
 // brings back one that another removed.
 #include "app/PlaceRecords.h"
 #include "app/PosData.h"
-#include "dialogs/StringObjList.h"
+#include "platform/StringObjList.h"
 
 #include <QList>
 #include <QMap>

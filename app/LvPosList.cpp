@@ -17,16 +17,9 @@
 
 namespace {
 
-// Where cbPosList stands: widened over the height field while its list is
-// open, only its arrow showing otherwise.
-constexpr int PosListOpenLeft = 245;
+// While its list is open cbPosList widens to the left, over the height
+// field, so the names can be read; closed, only its arrow shows.
 constexpr int PosListOpenWidth = 121;
-constexpr int PosListClosedLeft = 345;
-constexpr int PosListClosedWidth = 21;
-
-void SetLeftAndWidth(QWidget* AControl, int ALeft, int AWidth) {
-    AControl->setGeometry(ALeft, AControl->y(), AWidth, AControl->height());
-}
 
 // The name the user typed, or nothing when it cannot be saved (the reason shown).
 std::optional<QString> AskPlaceName(const QPoint& APos) {
@@ -81,12 +74,16 @@ void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, doubl
 }
 
 void TfrmLvMain::cbPosListDropDown() {
-    SetLeftAndWidth(ui->cbPosList, PosListOpenLeft, PosListOpenWidth);
+    const QRect closed = ui->cbPosList->geometry();
+    ui->cbPosList->setGeometry(closed.right() + 1 - PosListOpenWidth, closed.y(), PosListOpenWidth,
+                               closed.height());
     ui->cbPosList->raise();
 }
 
 void TfrmLvMain::cbPosListCloseUp() {
-    SetLeftAndWidth(ui->cbPosList, PosListClosedLeft, PosListClosedWidth);
+    // The layout puts it back in its place beside the buttons.
+    ui->gbInput->layout()->invalidate();
+    ui->gbInput->layout()->activate();
     // Qt reports the choice only after the list has closed; closing without a
     // choice recalls nothing.
     QMetaObject::invokeMethod(
@@ -113,8 +110,9 @@ void TfrmLvMain::RecallChosenPlace() {
 void TfrmLvMain::btRemPosClick() {
     const auto edit = [this](TStringObjList& AItems) {
         int index = -1;
-        return EditStringList(BottomRightPos(ui->btSavePos), QString(), ui->cbPosList->toolTip(),
-                              AItems, TEditOptions{TEditOption::eoDelete}, index);
+        return EditStringList(BottomRightPos(ui->btSavePos), QString(),
+                              QStringLiteral("Gespeicherte Orte bearbeiten"), AItems,
+                              TEditOptions{TEditOption::eoDelete}, index);
     };
     if (!FLocations.Edit(edit))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // One saved location: the coordinates a name in the location list stands for.
-#include "dialogs/StringObjList.h"
+#include "platform/StringObjList.h"
 
 // Owned by its entry of the location list; freed when the entry is
 // overwritten, removed or the list goes away.

@@ -3,9 +3,9 @@
 #include "app/LocationText.h"
 #include "app/LvTimeZones.h"
 #include "app/PlaceRecords.h"
-#include "dialogs/History.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
+#include "platform/History.h"
 #include "platform/MemIniFile.h"
 
 #include <algorithm>

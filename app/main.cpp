@@ -7,8 +7,16 @@
 #include <QTimer>
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const TLvStart start = ReadStartArguments(arguments);
+    if (start.Action != TLvStartAction::saRun)
+        return AnswerOnTerminal(start);
+
     QApplication application(argc, argv);
     InstallGermanTranslation(application);
+    SetUpApplicationIdentity();
     TfrmLvMain frmLvMain;
     frmLvMain.show();
     QTimer::singleShot(0, &frmLvMain, [&frmLvMain] { RunScriptedSaves(frmLvMain); });

@@ -4,9 +4,11 @@
 //
 // BM_CalcGrid cycles through a fixed grid of places (both hemispheres, the
 // polar circles and beyond), every zone from -11 to +12 and dates of
-// 1990-2100. BM_CalcYear/<year> measures dates of one year: for early years
-// the Moon's unreduced angles take one reduction pass per turn.
-#include "engine/Lumivo.h"
+// 1990-2100. BM_CalcYear/<year> measures dates of one year: far from 1990 the
+// orbits' angles are many turns long. BM_FarYears times the same dates of the
+// years 1, 1990 and 9999 interleaved in one loop and gives the far years'
+// time as ratios to 1990 (ratio_1, ratio_9999).
+#include "EngineGrid.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,45 +17,9 @@
 
 namespace {
 
-struct GridInput {
-    double Lat, Lon;
-    TDateTime DateTime;
-    int Zone;
-};
-
-TDateTime DayCount(int Year, unsigned Month, unsigned Day, double Hours) {
-    using namespace std::chrono;
-    const sys_days Date = year{Year} / month{Month} / day{Day};
-    const sys_days Base = year{1899} / December / 30;
-    return static_cast<double>((Date - Base).count()) + Hours / 24;
-}
-
-const std::vector<GridInput>& Grid() {
-    static const std::vector<GridInput> Inputs = [] {
-        const double Lats[] = {-85,  -69.65, -66.56, -45,   -33.87, -10, 0,
-                               12.5, 40.71,  52.52,  66.56, 69.65,  78.2};
-        struct Date {
-            int Year;
-            unsigned Month, Day;
-        };
-        const Date Dates[] = {{1990, 1, 7},  {2003, 3, 21},  {2024, 6, 21},
-                              {2051, 9, 23}, {2077, 12, 21}, {2100, 11, 2}};
-        std::vector<GridInput> v;
-        for (const double Lat : Lats) {
-            for (int Zone = -11; Zone <= 12; ++Zone) {
-                for (const Date& D : Dates) {
-                    // A longitude inside the zone, not always on its meridian.
-                    const double Lon = Zone * 15.0 + (static_cast<int>(v.size()) % 7 - 3) * 2.1;
-                    const double Hours = (v.size() * 37) % 24 + 0.25;
-                    v.push_back({Lat, Lon > 180 ? Lon - 360 : Lon,
-                                 DayCount(D.Year, D.Month, D.Day, Hours), Zone});
-                }
-            }
-        }
-        return v;
-    }();
-    return Inputs;
-}
+using BenchGrid::DayCount;
+using BenchGrid::Grid;
+using BenchGrid::GridInput;
 
 void BM_CalcGrid(benchmark::State& State) {
     const std::vector<GridInput>& Inputs = Grid();
@@ -69,24 +35,56 @@ void BM_CalcGrid(benchmark::State& State) {
 }
 BENCHMARK(BM_CalcGrid);
 
-void BM_CalcYear(benchmark::State& State) {
-    const int Year = static_cast<int>(State.range(0));
-    const double Lats[] = {-33.87, 0, 52.52, 69.65};
+// Four latitudes and 48 dates of one year at noon, one zone.
+struct TYearInputs {
+    double Lats[4] = {-33.87, 0, 52.52, 69.65};
     TDateTime Dates[4 * 12];
-    for (unsigned m = 1; m <= 12; ++m) {
-        for (int k = 0; k < 4; ++k) {
-            Dates[(m - 1) * 4 + static_cast<unsigned>(k)] = DayCount(Year, m, 1 + 7 * k, 12);
+    explicit TYearInputs(int Year) {
+        for (unsigned m = 1; m <= 12; ++m) {
+            for (unsigned k = 0; k < 4; ++k) {
+                Dates[(m - 1) * 4 + k] = DayCount(Year, m, 1 + 7 * k, 12);
+            }
         }
     }
+    void Calc(std::size_t i, TLumivoData& Data) const {
+        CalcLumivoData(Lats[i % 4], 13.4, 0, Dates[i % 48], 1, 69, Data);
+    }
+};
+
+void BM_CalcYear(benchmark::State& State) {
+    const TYearInputs Inputs(static_cast<int>(State.range(0)));
     std::size_t i = 0;
     TLumivoData Data{};
     for (auto _ : State) {
-        CalcLumivoData(Lats[i % 4], 13.4, 0, Dates[i % 48], 1, 69, Data);
+        Inputs.Calc(i, Data);
         benchmark::DoNotOptimize(Data);
         ++i;
     }
 }
-BENCHMARK(BM_CalcYear)->Arg(1)->Arg(1000)->Arg(1990)->Arg(2100);
+BENCHMARK(BM_CalcYear)->Arg(1)->Arg(1000)->Arg(1990)->Arg(2100)->Arg(9999);
+
+void BM_FarYears(benchmark::State& State) {
+    using Clock = std::chrono::steady_clock;
+    const TYearInputs Years[] = {TYearInputs(1), TYearInputs(1990), TYearInputs(9999)};
+    Clock::duration Time[3]{};
+    TLumivoData Data{};
+    for (auto _ : State) {
+        for (int y = 0; y < 3; ++y) {
+            const auto Start = Clock::now();
+            for (std::size_t i = 0; i < 192; ++i) {
+                Years[y].Calc(i, Data);
+                benchmark::DoNotOptimize(Data);
+            }
+            Time[y] += Clock::now() - Start;
+        }
+    }
+    const auto Ratio = [&](int y) {
+        return std::chrono::duration<double>(Time[y]) / std::chrono::duration<double>(Time[1]);
+    };
+    State.counters["ratio_1"] = Ratio(0);
+    State.counters["ratio_9999"] = Ratio(2);
+}
+BENCHMARK(BM_FarYears)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -13,7 +13,7 @@ int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, Q
         AOut << CliHelpText();
         return CliExitOk;
     case TCliAction::caVersion:
-        AOut << CliVersionText() << '\n';
+        AOut << CliVersionText();
         return CliExitOk;
     case TCliAction::caRefuse:
         AErr << parsed.Message << '\n';
@@ -43,6 +43,6 @@ TCliDefaults CurrentCliDefaults() {
 }
 
 QString CliVersionText() {
-    // The window's About box writes the same line.
-    return ProgramTitle() + QStringLiteral(" - ") + ProgramVersionDate();
+    // The window's About box writes the same version line.
+    return ProgramVersionText(QStringLiteral("lumivo-cli"));
 }

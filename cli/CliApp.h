@@ -22,5 +22,5 @@ int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr);
 // Today, the current time and today's Delta T estimate.
 TCliDefaults CurrentCliDefaults();
 
-// "Berechnungen um Lumivo - Version 1.0 v. <date of the program file>".
+// «lumivo-cli (Lumivo) 1.1.0», the version line with the build date, the licence.
 QString CliVersionText();

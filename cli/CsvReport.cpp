@@ -1,7 +1,7 @@
 #include "cli/CsvReport.h"
 
 #include "cli/CsvWriter.h"
-#include "cli/RecordFields.h"
+#include "format/RecordFields.h"
 #include "cli/ShortestNumber.h"
 #include "format/DisplayTable.h"
 

@@ -1,7 +1,7 @@
 #include "cli/JsonReport.h"
 
 #include "cli/JsonWriter.h"
-#include "cli/RecordFields.h"
+#include "format/RecordFields.h"
 #include "format/DisplayTable.h"
 
 namespace {

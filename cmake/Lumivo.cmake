@@ -2,7 +2,8 @@
 #
 # lumivo_library(<target> [QT] [PUBLIC <libs...>] [PRIVATE <libs...>] [EXCLUDE <files...>])
 #   One static library per folder, made of every .cpp/.h/.ui/.qrc in that folder.
-#   QT turns on moc, uic and rcc for it.
+#   QT turns on moc, uic and rcc for it. PUBLIC are the libraries its headers
+#   expose, PRIVATE those only its .cpp files use.
 function(lumivo_library name)
     cmake_parse_arguments(A "QT" "" "PUBLIC;PRIVATE;EXCLUDE" ${ARGN})
     file(GLOB _src CONFIGURE_DEPENDS
@@ -13,24 +14,18 @@ function(lumivo_library name)
         list(REMOVE_ITEM _src ${CMAKE_CURRENT_SOURCE_DIR}/${_x})
         list(REMOVE_ITEM _cpp ${CMAKE_CURRENT_SOURCE_DIR}/${_x})
     endforeach()
-    if(_cpp)
-        add_library(${name} STATIC ${_src})
-        set(_pub PUBLIC)
-        set(_priv PRIVATE)
-    else()
-        # A folder whose code has not been written yet: keeps the link graph valid.
-        add_library(${name} INTERFACE)
-        set(_pub INTERFACE)
-        set(_priv INTERFACE)
+    if(NOT _cpp)
+        message(FATAL_ERROR "lumivo_library(${name}): no .cpp file in ${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
-    target_include_directories(${name} ${_pub} ${PROJECT_SOURCE_DIR})
+    add_library(${name} STATIC ${_src})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     if(A_PUBLIC)
-        target_link_libraries(${name} ${_pub} ${A_PUBLIC})
+        target_link_libraries(${name} PUBLIC ${A_PUBLIC})
     endif()
     if(A_PRIVATE)
-        target_link_libraries(${name} ${_priv} ${A_PRIVATE})
+        target_link_libraries(${name} PRIVATE ${A_PRIVATE})
     endif()
-    if(A_QT AND _cpp)
+    if(A_QT)
         set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
     endif()
 endfunction()

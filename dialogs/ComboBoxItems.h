@@ -1,7 +1,7 @@
 #pragma once
 // The item list of a combo box seen as a string list, so that the history
 // routines work on it as on any other list. Does not own the combo box.
-#include "dialogs/Strings.h"
+#include "platform/Strings.h"
 
 class QComboBox;
 

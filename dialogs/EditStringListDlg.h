@@ -1,8 +1,8 @@
 #pragma once
 // The list editor: add, change, delete and reorder the entries of a list of
 // texts whose entries may carry objects; the caller picks the actions offered.
-#include "dialogs/EnumSet.h"
-#include "dialogs/StringObjList.h"
+#include "platform/EnumSet.h"
+#include "platform/StringObjList.h"
 
 #include <QDialog>
 #include <QPoint>

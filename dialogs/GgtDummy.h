@@ -1,16 +1,12 @@
 #pragma once
-// Translation hooks: the single place where a message catalogue for a text
-// domain could be attached. Nothing supplies one, so both hooks leave every
-// text as it is.
+// Translation hook for forms: where a message catalogue would translate the
+// texts of a form and its controls. Nothing supplies one, so the form stays as
+// it is. Single texts go through TranslateText (platform/TextDomain.h).
+#include "platform/TextDomain.h"
+
 #include <QString>
 
 class QWidget;
 
-// The text domain of the program's own dialogs.
-inline const QString DialogsTextDomain = QStringLiteral("dialogs");
-
 // Translates the texts of AForm and its controls (unchanged without a catalogue).
 void TranslateForm(QWidget* AForm, const QString& ADomain);
-
-// The text to show for AText in ADomain (AText itself without a catalogue).
-QString TranslateText(const QString& ADomain, const QString& AText);

@@ -6,6 +6,7 @@
 #include "dialogs/ButtonGlyphs.h"
 #include "dialogs/CharTableDlg.h"
 #include "dialogs/GgtDummy.h"
+#include "dialogs/HistoryComboBox.h"
 #include "dialogs/WinUtils.h"
 #include "platform/widgets/ErrorReport.h"
 #include "ui_InpText.h"

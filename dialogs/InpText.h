@@ -1,7 +1,7 @@
 #pragma once
 // The text input dialog: asks for one line of text, offers earlier entries in
 // a drop-down list and, on request, the character table.
-#include "dialogs/Strings.h"
+#include "platform/Strings.h"
 
 #include <QDialog>
 #include <QPoint>

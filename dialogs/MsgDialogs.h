@@ -4,8 +4,8 @@
 // place above all other windows and an optional automatic close; and its two
 // short forms.
 #include "dialogs/DefaultMonitor.h"
-#include "dialogs/EnumSet.h"
 #include "dialogs/WinUtils.h"
+#include "platform/EnumSet.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,9 +1,6 @@
 #pragma once
 // Desktop utilities: where a dialog opens (next to the control that called it,
-// kept inside the work area of its monitor) and, through History.h, the input
-// history of combo boxes and string lists.
-#include "dialogs/History.h"
-
+// kept inside the work area of its monitor).
 #include <QPoint>
 #include <QRect>
 #include <functional>

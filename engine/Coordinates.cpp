@@ -1,7 +1,9 @@
 // Angle reduction and the coordinate conversions every body shares.
 #include "engine/LumivoInternal.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace LumivoEngine {
 
@@ -9,6 +11,46 @@ namespace {
 
 // Beyond this the turn-by-turn loop would take millions of passes.
 constexpr double LoopLimit = TwoPi * 1e6;
+// Below this a few single turns are cheaper than a binade's bookkeeping.
+constexpr double BinadeStepsFrom = 32;
+constexpr std::uint64_t ExponentMask = 0x7ff0000000000000;
+constexpr std::uint64_t MantissaBitsAsExponent = std::uint64_t{52} << 52;
+
+// Whole turns added to a negative x until it is positive, with the bits of
+// adding 2pi one turn at a time. While x and x + 2pi lie in one binade
+// [-2Low, -Low], every addition rounds 2pi to the binade's spacing u in the
+// same way, so k of them add exactly k times that step. The one exception, a
+// tie (2pi half-way between two multiples of u, as in [-128, -64]), rounds to
+// the even neighbour: after the first turn the value is even and every later
+// turn adds the same step. So two single turns show the step, and the turns
+// that stay more than one spacing inside the binade are taken at once.
+double AddTurnsUntilPositive(double x) {
+    constexpr double TurnsPerRadian = 1 / TwoPi;
+    while (x <= -BinadeStepsFrom) {
+        // -x lies in [Low, 2 Low), whose doubles are Spacing apart.
+        const std::uint64_t ExponentBits = std::bit_cast<std::uint64_t>(x) & ExponentMask;
+        const double Low = std::bit_cast<double>(ExponentBits);
+        const double Spacing = std::bit_cast<double>(ExponentBits - MantissaBitsAsExponent);
+        const double x1 = x + TwoPi;
+        const double x2 = x1 + TwoPi;
+        const double Last = -Low - Spacing; // the last value the binade's step may reach
+        if (!(x2 <= Last)) {
+            x = x1;
+            continue;
+        }
+        const double Step = x2 - x1; // exact: both lie on the binade's grid
+        // A whole number of turns, at most one too many, which the check takes back.
+        auto k = static_cast<double>(static_cast<std::int64_t>((Last - x2) * TurnsPerRadian));
+        while (k > 0 && x2 + k * Step > Last) {
+            k -= 1;
+        }
+        x = x2 + k * Step; // exact: k * Step and the sum lie on the grid
+    }
+    while (x <= 0) {
+        x += TwoPi;
+    }
+    return x;
+}
 
 } // namespace
 
@@ -19,8 +61,8 @@ double NormalizeAngle(double x) {
     if (std::fabs(x) > LoopLimit) {
         x = std::fmod(x, TwoPi);
     }
-    while (x <= 0) {
-        x += TwoPi;
+    if (x <= 0) {
+        x = AddTurnsUntilPositive(x);
     }
     double r = x - TwoPi * std::trunc(x / TwoPi);
     // A quotient that rounds up to a whole turn leaves a tiny negative rest.

@@ -16,11 +16,11 @@ double StartOfUTDay(double JD0) {
 }
 
 // Selects field Field of three daily searches for the zone's day.
-double SelectField(std::int32_t Zone, const TDayTimes (&Days)[DayCount], double TDayTimes::*Field) {
+double SelectField(double Zone, const TDayTimes (&Days)[DayCount], double TDayTimes::*Field) {
     return SelectDayEvent(Zone, Days[0].*Field, Days[1].*Field, Days[2].*Field);
 }
 
-void SelectSunEvents(std::int32_t Zone, const TSunDays& Days, TBodyData& Times) {
+void SelectSunEvents(double Zone, const TSunDays& Days, TBodyData& Times) {
     Times = TBodyData{};
     Times.NoEvent = Days.RiseSet[1].NoEvent;
     Times.Rise = SelectField(Zone, Days.RiseSet, &TDayTimes::Rise);
@@ -34,7 +34,7 @@ void SelectSunEvents(std::int32_t Zone, const TSunDays& Days, TBodyData& Times) 
     Times.AstronomicalTwilightEvening = SelectField(Zone, Days.Astronomical, &TDayTimes::Set);
 }
 
-void SelectMoonEvents(std::int32_t Zone, const TDayTimes (&Days)[DayCount], TBodyData& Times) {
+void SelectMoonEvents(double Zone, const TDayTimes (&Days)[DayCount], TBodyData& Times) {
     Times = TBodyData{};
     Times.NoEvent = Days[1].NoEvent;
     Times.Rise = SelectField(Zone, Days, &TDayTimes::Rise);
@@ -44,7 +44,7 @@ void SelectMoonEvents(std::int32_t Zone, const TDayTimes (&Days)[DayCount], TBod
 
 } // namespace
 
-double SelectDayEvent(std::int32_t Zone, double Previous, double Current, double Next) {
+double SelectDayEvent(double Zone, double Previous, double Current, double Next) {
     const double Raw[DayCount] = {Previous, Current, Next};
     double Best = std::nan("");
     for (int d = 0; d < DayCount; ++d) {
@@ -56,8 +56,8 @@ double SelectDayEvent(std::int32_t Zone, double Previous, double Current, double
     return Best;
 }
 
-void CalcSunRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, double Lon,
-                    double Lat, TBodyData& Times) {
+void CalcSunRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
+                    TBodyData& Times) {
     const double JD = StartOfUTDay(JD0);
     Times = TBodyData{};
     if (Nested) {
@@ -75,8 +75,8 @@ void CalcSunRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, d
     SelectSunEvents(Zone, Days, Times);
 }
 
-void CalcMoonRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, double Lon,
-                     double Lat, TBodyData& Times) {
+void CalcMoonRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
+                     TBodyData& Times) {
     const double JD = StartOfUTDay(JD0);
     Times = TBodyData{};
     const TPlace Place = PlaceOf(Lon, Lat);
@@ -91,8 +91,8 @@ void CalcMoonRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, 
     SelectMoonEvents(Zone, Days, Times);
 }
 
-void CalcDayEvents(std::int32_t Zone, double JD0, double DeltaT, const TPlace& Place,
-                   TBodyData& SunTimes, TBodyData& MoonTimes) {
+void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
+                   TBodyData& MoonTimes) {
     const double JD = StartOfUTDay(JD0);
     TDayStarts Starts;
     CalcDayStarts(JD, DeltaT, Starts);

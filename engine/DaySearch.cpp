@@ -18,7 +18,7 @@ constexpr int StartCount = SearchDayCount + 1;
 // so the end of one day is the start of the next and each position is searched once.
 void SearchSunAltitude(const TSearchDay (&Days)[SearchDayCount],
                        const TSearchPosition (&Positions)[StartCount], const TPlace& Place,
-                       std::int32_t Zone, double H0, TDayTimes (&Times)[SearchDayCount]) {
+                       double Zone, double H0, TDayTimes (&Times)[SearchDayCount]) {
     const double SinH0 = std::sin(H0);
     TPositionTimes r[StartCount];
     for (int i = 0; i < StartCount; ++i) {
@@ -72,8 +72,7 @@ void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts) {
     }
 }
 
-void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, std::int32_t Zone,
-                   TSunDays& Days) {
+void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, double Zone, TSunDays& Days) {
     TSearchPosition Positions[StartCount];
     for (int i = 0; i < StartCount; ++i) {
         Positions[i] = SearchPositionOf(Starts.Sun[i]);
@@ -88,7 +87,7 @@ void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, std::int32_t Z
     SearchSunAltitude(SearchDays, Positions, Place, Zone, AstronomicalAltitude, Days.Astronomical);
 }
 
-void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, std::int32_t Zone,
+void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, double Zone,
                     TDayTimes (&Days)[SearchDayCount]) {
     for (int d = 0; d < SearchDayCount; ++d) {
         const double DayJD = Starts.Clock[d].JD;

@@ -13,15 +13,24 @@ struct TMoment {
     double JD;  // the moment in UT
 };
 
+// A zone offset as whole hours and the seconds beyond them (both with the
+// offset's sign), so that a whole-hour offset takes the same arithmetic as
+// ever and gives the same last digit.
+struct TZoneOffset {
+    std::int64_t Hours;
+    std::int64_t Seconds;
+    double InHours() const { return static_cast<double>(Hours) + Seconds / 3600.0; }
+};
+
 // Whole seconds of the zone time count; the date is not shifted by the zone.
-TMoment MomentOf(TDateTime DateTime, std::int32_t Zone) {
+TMoment MomentOf(TDateTime DateTime, TZoneOffset Zone) {
     TDateTimeParts P{};
     if (!DecodeLumivoDateTime(DateTime, P)) {
         return {std::nan(""), std::nan("")};
     }
     const double JD0 = CalcJulianDay(P.Day, P.Month, P.Year);
-    const double UT = static_cast<double>(static_cast<std::int64_t>(P.Hour) - Zone) +
-                      P.Minute / 60.0 + P.Second / 3600.0;
+    const double UT = static_cast<double>(static_cast<std::int64_t>(P.Hour) - Zone.Hours) +
+                      P.Minute / 60.0 + static_cast<double>(P.Second - Zone.Seconds) / 3600.0;
     return {JD0, JD0 + UT / 24};
 }
 
@@ -114,17 +123,8 @@ void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
         RoundToDecimals(DistanceFromObserver(Bodies.MoonVector, Bodies.Observer), 1);
 }
 
-} // namespace
-
-void InitLumivoData(TLumivoData& Data) {
-    std::memset(&Data, 0, sizeof Data);
-    Data.Lat = 50.0;
-    Data.Lon = 10.0;
-    Data.DeltaT = EstimateDeltaT();
-}
-
-void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, std::int32_t Zone,
-                    double DeltaT, TLumivoData& Data) {
+void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneOffset Zone,
+               double DeltaT, TLumivoData& Data) {
     const TMoment Moment = MomentOf(DateTime, Zone);
     const double Phi = Lat * Rad;
     const double Lambda = Lon * Rad;
@@ -138,7 +138,8 @@ void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, s
     Data.DateTime = DateTime;
     Data.DeltaT = std::isnan(DeltaT) ? EstimateDeltaT() : DeltaT;
     const double JDE = Moment.JD + Data.DeltaT / 24 / 3600;
-    Data.Zone = Zone;
+    Data.Zone = static_cast<std::int32_t>(Zone.Hours);
+    Data.ZoneSeconds = static_cast<std::int32_t>(Zone.Hours * 3600 + Zone.Seconds);
     Data.JD = RoundToDecimals(Moment.JD, 5);
     Data.GMST = GMST;
     Data.LMST = LMST;
@@ -158,9 +159,28 @@ void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, s
     StoreMoon(Bodies, Data);
     TBodyData SunTimes{};
     TBodyData MoonTimes{};
-    CalcDayEvents(Zone, Moment.JD0, Data.DeltaT, Place, SunTimes, MoonTimes);
+    CalcDayEvents(Zone.InHours(), Moment.JD0, Data.DeltaT, Place, SunTimes, MoonTimes);
     StoreSunEvents(SunTimes, Data);
     Data.MoonRise = MoonTimes.Rise;
     Data.MoonTransit = MoonTimes.Transit;
     Data.MoonSet = MoonTimes.Set;
+}
+
+} // namespace
+
+void InitLumivoData(TLumivoData& Data) {
+    std::memset(&Data, 0, sizeof Data);
+    Data.Lat = 50.0;
+    Data.Lon = 10.0;
+    Data.DeltaT = EstimateDeltaT();
+}
+
+void CalcLumivoDataSeconds(double Lat, double Lon, double Height, TDateTime DateTime,
+                           std::int32_t ZoneSeconds, double DeltaT, TLumivoData& Data) {
+    CalcZoned(Lat, Lon, Height, DateTime, {ZoneSeconds / 3600, ZoneSeconds % 3600}, DeltaT, Data);
+}
+
+void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, std::int32_t Zone,
+                    double DeltaT, TLumivoData& Data) {
+    CalcZoned(Lat, Lon, Height, DateTime, {Zone, 0}, DeltaT, Data);
 }

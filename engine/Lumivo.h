@@ -47,7 +47,8 @@ struct TLumivoData {
     double Lat;                               // degree, north positive (argument)
     double Lon;                               // degree, east positive (argument)
     TDateTime DateTime;                       // zone time (argument)
-    std::int32_t Zone;                        // hours, zone time = UT + Zone (argument)
+    std::int32_t Zone;                        // whole hours of ZoneSeconds, towards zero
+    std::int32_t ZoneSeconds;                 // seconds, zone time = UT + ZoneSeconds (argument)
     double DeltaT;                            // seconds actually used
     double JD;                                // Julian date of the moment (UT), 5 decimals
     TDateTime GMST;                           // hours
@@ -93,8 +94,15 @@ struct TLumivoData {
 void InitLumivoData(TLumivoData& Data);
 
 // Fills every field of Data. DateTime is zone time (only whole seconds count),
-// Zone includes daylight saving, DeltaT NaN means "estimate for today".
+// ZoneSeconds the zone's offset from UT in seconds with daylight saving
+// included (-12:00 .. +14:00, minutes such as +5:45 and the seconds of a local
+// mean time such as +0:53:28 count); the calendar day of the rise, transit
+// and set times is the zone's. DeltaT NaN means "estimate for today".
 // Validates nothing, never throws and allocates nothing on the heap.
+void CalcLumivoDataSeconds(double Lat, double Lon, double Height, TDateTime DateTime,
+                           std::int32_t ZoneSeconds, double DeltaT, TLumivoData& Data);
+
+// CalcLumivoDataSeconds for an offset of whole hours, Zone = ZoneSeconds / 3600.
 void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, std::int32_t Zone,
                     double DeltaT, TLumivoData& Data);
 

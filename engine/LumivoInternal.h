@@ -230,7 +230,7 @@ struct TDayTimes {
 // A search that is one of the three UT days of the zone day's selection
 // (DayIndex 0 the day before, 1 the day itself, 2 the day after).
 struct TSelectionDay {
-    std::int32_t Zone;
+    double Zone; // hours, may have a fraction
     int DayIndex;
 };
 // NoEvent, Rise, Transit and Set of a record from a day's times; other fields stay.
@@ -262,32 +262,34 @@ struct TDayStarts {
 void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts);
 // The Sun's four searches of the UT days JD-1, JD and JD+1 for the zone's
 // calendar day: a rise or set that its selection cannot take may come out NaN.
-void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, std::int32_t Zone,
-                   TSunDays& Days);
+void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, double Zone, TSunDays& Days);
 // Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and
 // JD+1 for the zone's calendar day, NaN as in SearchSunDays.
-void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, std::int32_t Zone,
+void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, double Zone,
                     TDayTimes (&Days)[SearchDayCount]);
 // The Moon's search of the one UT day starting at JD.
 TDayTimes SearchMoonDay(double JD, double DeltaT, const TPlace& Place);
 
+// In the day's searches and selections Zone is the zone offset in hours; an
+// offset with minutes or seconds has a fraction.
+
 // Sun events and twilights of the zone's calendar day JD0 in zone hours.
 // Nested gives the raw universal rise, transit and set of that UT day instead.
-void CalcSunRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, double Lon,
-                    double Lat, TBodyData& Times);
+void CalcSunRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
+                    TBodyData& Times);
 // Moon rise, transit and set of the zone's calendar day likewise.
-void CalcMoonRiseSet(std::int32_t Zone, bool Nested, double JD0, double DeltaT, double Lon,
-                     double Lat, TBodyData& Times);
+void CalcMoonRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
+                     TBodyData& Times);
 // CalcSunRiseSet and CalcMoonRiseSet (not nested) of one place, sharing the
 // positions that both searches read.
-void CalcDayEvents(std::int32_t Zone, double JD0, double DeltaT, const TPlace& Place,
-                   TBodyData& SunTimes, TBodyData& MoonTimes);
+void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
+                   TBodyData& MoonTimes);
 // The event of the zone's day among the raw universal times of the previous,
 // the same and the next UT day: the earliest zone time in 0 <= t < 24, or NaN.
-double SelectDayEvent(std::int32_t Zone, double Previous, double Current, double Next);
+double SelectDayEvent(double Zone, double Previous, double Current, double Next);
 // The zone time of the raw universal time v of the selection's day DayIndex;
 // the day before and the day after count their hours from their own 0 h.
-inline double CandidateZoneTime(std::int32_t Zone, int DayIndex, double v) {
+inline double CandidateZoneTime(double Zone, int DayIndex, double v) {
     if (DayIndex == 0) {
         return Zone + (v - 24);
     }

@@ -1,39 +1,34 @@
 #include "format/DisplayTable.h"
 
+#include "format/RecordFields.h"
 #include "format/StringUtils.h"
 
 #include <cmath>
 
 namespace {
 
-// Reads one record field as a double; signs and phases give their ordinal.
-template <auto Member> double FieldOf(const TLumivoData& AData) {
-    return static_cast<double>(AData.*Member);
-}
-
 constexpr char16_t kBlank = u' ';
 constexpr auto kFixed = TNumFloatFormat::ffFixed;
 
-constexpr TDisplayField Number(const char* AControl, const char* AField, TDisplayBand ABand,
+// A row's field name and value come from the record's field table.
+constexpr TDisplayField Number(const char* AControl, const TRecordField& AField, TDisplayBand ABand,
                                const char* AGroup, const char* ACaption, const char* AUnit,
-                               int ADigits, int ADecimal, double (*AGet)(const TLumivoData&),
-                               bool AWrapAt360 = false) {
-    return {
-        AControl, AField,  ABand,    AGroup, "",         ACaption, AUnit, TDisplayKind::dkNumber,
-        kFixed,   ADigits, ADecimal, kBlank, AWrapAt360, AGet};
+                               int ADigits, int ADecimal, bool AWrapAt360 = false) {
+    return {AControl,   AField.Name, ABand,    AGroup,
+            "",         ACaption,    AUnit,    TDisplayKind::dkNumber,
+            kFixed,     ADigits,     ADecimal, kBlank,
+            AWrapAt360, AField.Get};
 }
 
-constexpr TDisplayField Text(const char* AControl, const char* AField, TDisplayBand ABand,
+constexpr TDisplayField Text(const char* AControl, const TRecordField& AField, TDisplayBand ABand,
                              const char* AGroup, const char* APage, const char* ACaption,
-                             const char* AUnit, TDisplayKind AKind,
-                             double (*AGet)(const TLumivoData&)) {
-    return {AControl, AField, ABand, AGroup, APage, ACaption, AUnit,
-            AKind,    kFixed, 0,     0,      0,     false,    AGet};
+                             const char* AUnit, TDisplayKind AKind) {
+    return {AControl, AField.Name, ABand, AGroup, APage, ACaption, AUnit,
+            AKind,    kFixed,      0,     0,      0,     false,    AField.Get};
 }
 
 using B = TDisplayBand;
 using K = TDisplayKind;
-using D = TLumivoData;
 
 constexpr const char* kCommon = "Allgemeine Angaben";
 constexpr const char* kTimes = "Zeiten";
@@ -43,78 +38,68 @@ constexpr const char* kDistance = "Entfernung";
 
 // Order and forms as the window writes them after a calculation.
 const TDisplayField kFields[] = {
-    Number("edJD", "JD", B::dbCommon, kCommon, "Julianisches Datum", "", 12, 4, FieldOf<&D::JD>),
-    Text("edGMST", "GMST", B::dbCommon, kCommon, "", "Greenwich-Sternzeit", "", K::dkTimeLong,
-         FieldOf<&D::GMST>),
-    Text("edLMST", "LMST", B::dbCommon, kCommon, "", "Lokale Sternzeit", "", K::dkTimeLong,
-         FieldOf<&D::LMST>),
-    Number("edEquOfTm", "EOT", B::dbCommon, kCommon, "Zeitgleichung", "min", 12, 2,
-           FieldOf<&D::EOT>),
-    Text("edSunrise", "SunRise", B::dbSun, kTimes, "", "Aufgang", "", K::dkTimeShort,
-         FieldOf<&D::SunRise>),
-    Text("edSunTransit", "SunTransit", B::dbSun, kTimes, "", "Höchststand", "", K::dkTimeLong,
-         FieldOf<&D::SunTransit>),
-    Text("edSunset", "SunSet", B::dbSun, kTimes, "", "Untergang", "", K::dkTimeShort,
-         FieldOf<&D::SunSet>),
-    Number("edSunDist", "SunDistance", B::dbSun, kDistance, "vom Erdmittelpunkt", "km", 12, 1,
-           FieldOf<&D::SunDistance>),
-    Number("edSunObsDist", "SunDistanceObserver", B::dbSun, kDistance, "vom Beobachter", "km", 12,
-           1, FieldOf<&D::SunDistanceObserver>),
-    Number("edSunAzimut", "SunAz", B::dbSun, kPosition, "Azimut", "°", 12, 2, FieldOf<&D::SunAz>,
+    Number("edJD", RecordField("JD"), B::dbCommon, kCommon, "Julianisches Datum", "", 12, 4),
+    Text("edGMST", RecordField("GMST"), B::dbCommon, kCommon, "", "Greenwich-Sternzeit", "",
+         K::dkTimeLong),
+    Text("edLMST", RecordField("LMST"), B::dbCommon, kCommon, "", "Lokale Sternzeit", "",
+         K::dkTimeLong),
+    Number("edEquOfTm", RecordField("EOT"), B::dbCommon, kCommon, "Zeitgleichung", "min", 12, 2),
+    Text("edSunrise", RecordField("SunRise"), B::dbSun, kTimes, "", "Aufgang", "", K::dkTimeShort),
+    Text("edSunTransit", RecordField("SunTransit"), B::dbSun, kTimes, "", "Höchststand", "",
+         K::dkTimeLong),
+    Text("edSunset", RecordField("SunSet"), B::dbSun, kTimes, "", "Untergang", "", K::dkTimeShort),
+    Number("edSunDist", RecordField("SunDistance"), B::dbSun, kDistance, "vom Erdmittelpunkt", "km",
+           12, 1),
+    Number("edSunObsDist", RecordField("SunDistanceObserver"), B::dbSun, kDistance,
+           "vom Beobachter", "km", 12, 1),
+    Number("edSunAzimut", RecordField("SunAz"), B::dbSun, kPosition, "Azimut", "°", 12, 2, true),
+    Number("edSunElev", RecordField("SunAlt"), B::dbSun, kPosition, "Elevation", "°", 12, 2),
+    Number("edSunDekl", RecordField("SunDec"), B::dbSun, kPosition, "Deklination", "°", 12, 2),
+    Number("edSunEklLon", RecordField("SunLon"), B::dbSun, kPosition, "Eklipt. Länge", "°", 12, 2,
            true),
-    Number("edSunElev", "SunAlt", B::dbSun, kPosition, "Elevation", "°", 12, 2,
-           FieldOf<&D::SunAlt>),
-    Number("edSunDekl", "SunDec", B::dbSun, kPosition, "Deklination", "°", 12, 2,
-           FieldOf<&D::SunDec>),
-    Number("edSunEklLon", "SunLon", B::dbSun, kPosition, "Eklipt. Länge", "°", 12, 2,
-           FieldOf<&D::SunLon>, true),
-    Text("edSunRekt", "SunRA", B::dbSun, kPosition, "", "Rektaszension", "h", K::dkTimeShort,
-         FieldOf<&D::SunRA>),
-    Number("edSunDiameter", "SunDiameter", B::dbSun, kPosition, "Durchmesser", "'", 12, 2,
-           FieldOf<&D::SunDiameter>),
-    Text("edSunSign", "SunSign", B::dbSun, kPosition, "", "Sternzeichen", "", K::dkStarSign,
-         FieldOf<&D::SunSign>),
-    Text("edCivilTwilightMorning", "SunCivilTwilightMorning", B::dbSun, kTwilight, "Bürgerlich",
-         "morgens", "", K::dkTimeShort, FieldOf<&D::SunCivilTwilightMorning>),
-    Text("edCivilTwilightEvening", "SunCivilTwilightEvening", B::dbSun, kTwilight, "Bürgerlich",
-         "abends", "", K::dkTimeShort, FieldOf<&D::SunCivilTwilightEvening>),
-    Text("edNauticalTwilightMorning", "SunNauticalTwilightMorning", B::dbSun, kTwilight, "Nautisch",
-         "morgens", "", K::dkTimeShort, FieldOf<&D::SunNauticalTwilightMorning>),
-    Text("edNauticalTwilightEvening", "SunNauticalTwilightEvening", B::dbSun, kTwilight, "Nautisch",
-         "abends", "", K::dkTimeShort, FieldOf<&D::SunNauticalTwilightEvening>),
-    Text("edAstronomicalTwilightMorning", "SunAstronomicalTwilightMorning", B::dbSun, kTwilight,
-         "Astronomisch", "morgens", "", K::dkTimeShort,
-         FieldOf<&D::SunAstronomicalTwilightMorning>),
-    Text("edAstronomicalTwilightEvening", "SunAstronomicalTwilightEvening", B::dbSun, kTwilight,
-         "Astronomisch", "abends", "", K::dkTimeShort, FieldOf<&D::SunAstronomicalTwilightEvening>),
-    Text("edMoonrise", "MoonRise", B::dbMoon, kTimes, "", "Aufgang", "", K::dkTimeShort,
-         FieldOf<&D::MoonRise>),
-    Text("edMoonTransit", "MoonTransit", B::dbMoon, kTimes, "", "Höchststand", "", K::dkTimeLong,
-         FieldOf<&D::MoonTransit>),
-    Text("edMoonset", "MoonSet", B::dbMoon, kTimes, "", "Untergang", "", K::dkTimeShort,
-         FieldOf<&D::MoonSet>),
-    Number("edMoonDist", "MoonDistance", B::dbMoon, kDistance, "vom Erdmittelpunkt", "km", 12, 1,
-           FieldOf<&D::MoonDistance>),
-    Number("edMoonObsDist", "MoonDistanceObserver", B::dbMoon, kDistance, "vom Beobachter", "km",
-           12, 1, FieldOf<&D::MoonDistanceObserver>),
-    Number("edMoonAzimut", "MoonAz", B::dbMoon, kPosition, "Azimut", "°", 12, 2,
-           FieldOf<&D::MoonAz>, true),
-    Number("edMoonElev", "MoonAlt", B::dbMoon, kPosition, "Elevation", "°", 12, 2,
-           FieldOf<&D::MoonAlt>),
-    Number("edMoonDekl", "MoonDec", B::dbMoon, kPosition, "Deklination", "°", 12, 2,
-           FieldOf<&D::MoonDec>),
-    Number("edMoonEklLat", "MoonLat", B::dbMoon, kPosition, "Eklipt. Breite", "°", 12, 2,
-           FieldOf<&D::MoonLat>),
-    Number("edMoonEklLon", "MoonLon", B::dbMoon, kPosition, "Eklipt. Länge", "°", 12, 2,
-           FieldOf<&D::MoonLon>, true),
-    Text("edMoonRekt", "MoonRA", B::dbMoon, kPosition, "", "Rektaszension", "h", K::dkTimeShort,
-         FieldOf<&D::MoonRA>),
-    Number("edMoonDiameter", "MoonDiameter", B::dbMoon, kPosition, "Durchmesser", "'", 12, 2,
-           FieldOf<&D::MoonDiameter>),
-    Text("edMoonPhase", "MoonPhase", B::dbMoon, kPosition, "", "Mondphase", "", K::dkLunarPhase,
-         FieldOf<&D::MoonPhase>),
-    Text("edMoonSign", "MoonSign", B::dbMoon, kPosition, "", "Sternzeichen", "", K::dkStarSign,
-         FieldOf<&D::MoonSign>),
+    Text("edSunRekt", RecordField("SunRA"), B::dbSun, kPosition, "", "Rektaszension", "h",
+         K::dkTimeShort),
+    Number("edSunDiameter", RecordField("SunDiameter"), B::dbSun, kPosition, "Durchmesser", "'", 12,
+           2),
+    Text("edSunSign", RecordField("SunSign"), B::dbSun, kPosition, "", "Sternzeichen", "",
+         K::dkStarSign),
+    Text("edCivilTwilightMorning", RecordField("SunCivilTwilightMorning"), B::dbSun, kTwilight,
+         "Bürgerlich", "morgens", "", K::dkTimeShort),
+    Text("edCivilTwilightEvening", RecordField("SunCivilTwilightEvening"), B::dbSun, kTwilight,
+         "Bürgerlich", "abends", "", K::dkTimeShort),
+    Text("edNauticalTwilightMorning", RecordField("SunNauticalTwilightMorning"), B::dbSun,
+         kTwilight, "Nautisch", "morgens", "", K::dkTimeShort),
+    Text("edNauticalTwilightEvening", RecordField("SunNauticalTwilightEvening"), B::dbSun,
+         kTwilight, "Nautisch", "abends", "", K::dkTimeShort),
+    Text("edAstronomicalTwilightMorning", RecordField("SunAstronomicalTwilightMorning"), B::dbSun,
+         kTwilight, "Astronomisch", "morgens", "", K::dkTimeShort),
+    Text("edAstronomicalTwilightEvening", RecordField("SunAstronomicalTwilightEvening"), B::dbSun,
+         kTwilight, "Astronomisch", "abends", "", K::dkTimeShort),
+    Text("edMoonrise", RecordField("MoonRise"), B::dbMoon, kTimes, "", "Aufgang", "",
+         K::dkTimeShort),
+    Text("edMoonTransit", RecordField("MoonTransit"), B::dbMoon, kTimes, "", "Höchststand", "",
+         K::dkTimeLong),
+    Text("edMoonset", RecordField("MoonSet"), B::dbMoon, kTimes, "", "Untergang", "",
+         K::dkTimeShort),
+    Number("edMoonDist", RecordField("MoonDistance"), B::dbMoon, kDistance, "vom Erdmittelpunkt",
+           "km", 12, 1),
+    Number("edMoonObsDist", RecordField("MoonDistanceObserver"), B::dbMoon, kDistance,
+           "vom Beobachter", "km", 12, 1),
+    Number("edMoonAzimut", RecordField("MoonAz"), B::dbMoon, kPosition, "Azimut", "°", 12, 2, true),
+    Number("edMoonElev", RecordField("MoonAlt"), B::dbMoon, kPosition, "Elevation", "°", 12, 2),
+    Number("edMoonDekl", RecordField("MoonDec"), B::dbMoon, kPosition, "Deklination", "°", 12, 2),
+    Number("edMoonEklLat", RecordField("MoonLat"), B::dbMoon, kPosition, "Eklipt. Breite", "°", 12,
+           2),
+    Number("edMoonEklLon", RecordField("MoonLon"), B::dbMoon, kPosition, "Eklipt. Länge", "°", 12,
+           2, true),
+    Text("edMoonRekt", RecordField("MoonRA"), B::dbMoon, kPosition, "", "Rektaszension", "h",
+         K::dkTimeShort),
+    Number("edMoonDiameter", RecordField("MoonDiameter"), B::dbMoon, kPosition, "Durchmesser", "'",
+           12, 2),
+    Text("edMoonPhase", RecordField("MoonPhase"), B::dbMoon, kPosition, "", "Mondphase", "",
+         K::dkLunarPhase),
+    Text("edMoonSign", RecordField("MoonSign"), B::dbMoon, kPosition, "", "Sternzeichen", "",
+         K::dkStarSign),
 };
 
 QString FormatNumber(const TDisplayField& AField, Extended AValue) {

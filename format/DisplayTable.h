@@ -30,7 +30,7 @@ enum class TDisplayKind : std::uint8_t {
 // One result field. Texts are UTF-8 and German, exactly as the window shows them.
 struct TDisplayField {
     const char* ControlName; // objectName of the window's field, e.g. "edSunrise"
-    const char* FieldName;   // the TLumivoData field, e.g. "SunRise"
+    const char* FieldName;   // the TLumivoData field, e.g. "SunRise" (its RecordFields.h name)
     TDisplayBand Band;
     const char* Group;   // caption of the group box holding the field, e.g. "Zeiten"
     const char* Page;    // twilight page ("Bürgerlich", ...), "" elsewhere
@@ -44,7 +44,8 @@ struct TDisplayField {
     char16_t ThSeparator; // digit-group separator, 0 = none
     // Angles in 0..360 that round to 360 at Decimal are shown as 0, as the engine stores them.
     bool WrapAt360;
-    // The record value: numbers and hours as they are, signs and phases as their ordinal.
+    // The record value: numbers and hours as they are, signs and phases as
+    // their ordinal (the getter of the field's RecordFields.h row).
     double (*Get)(const TLumivoData& AData);
 };
 

@@ -106,7 +106,7 @@ void Increment(TDecimalDigits& AKept) {
     }
     if (pos == 0) {
         // Only zeros are left, and trailing zeros are stripped afterwards anyway.
-        digits = "1";
+        digits.assign(1, '1');
         ++AKept.Exponent;
     } else {
         ++digits[pos - 1];
@@ -158,7 +158,7 @@ TDecimalDigits RoundToDigitCount(const TDecimalDigits& ADigits, int AKeep, TTieR
     result.Exponent = ADigits.Exponent;
     if (RoundsUp(ADigits.Digits, keep, ARule)) {
         if (keep == 0) {
-            result.Digits = "1";
+            result.Digits.assign(1, '1');
             ++result.Exponent;
         } else {
             Increment(result);

@@ -5,8 +5,8 @@
 #include "ModalHelper.h"
 #include "app/LvMain.h"
 #include "dialogs/ComboBoxItems.h"
-#include "dialogs/PathUtils.h"
 #include "platform/MemIniFile.h"
+#include "platform/PathUtils.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 // Many dates: a year of CSV read back with a CSV reader, and the text forms.
 #include "CliRun.h"
-#include "cli/RecordFields.h"
+#include "format/RecordFields.h"
 #include "format/DisplayTable.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"

@@ -2,7 +2,10 @@
 // option and the text, exit status 2 and nothing on standard output.
 #include "CliRun.h"
 
+#include "format/ProgramInfo.h"
+
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,9 +79,17 @@ TEST(CliRefusal, HelpAndVersionSucceed) {
 
     const TCliRun version = RunCliProcess({"--version"});
     EXPECT_EQ(0, version.ExitCode);
-    EXPECT_TRUE(QString::fromUtf8(version.Out)
-                    .startsWith(QStringLiteral("Berechnungen um Lumivo - Version 1.0 v. ")))
-        << version.Out.toStdString();
+    // The GNU form first (help2man names the man page after it), then the
+    // window's version line with the ISO build date.
+    const QStringList lines = QString::fromUtf8(version.Out).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3) << version.Out.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^lumivo-cli \\(Lumivo\\) \\d+\\.\\d+\\.\\d+$"))
+                    .match(lines[0])
+                    .hasMatch())
+        << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Berechnungen um Lumivo - Version %1 v. %2")
+                            .arg(lines[0].section(QLatin1Char(' '), 2), ProgramBuildDate()));
+    EXPECT_TRUE(version.Out.contains("GPL-3.0-or-later"));
 }
 
 TEST(CliRefusal, OutputThatCannotBeWrittenIsAFailure) {

@@ -3,7 +3,7 @@
 // window's field shows for the same inputs, under a "," and a "." locale.
 #include "CliRun.h"
 #include "app/LvMain.h"
-#include "cli/RecordFields.h"
+#include "format/RecordFields.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
 #include "format/NumberUtils.h"

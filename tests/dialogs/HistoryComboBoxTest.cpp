@@ -1,5 +1,6 @@
 // Input history on the items of combo boxes.
-#include "dialogs/History.h"
+#include "dialogs/ComboBoxItems.h"
+#include "dialogs/HistoryComboBox.h"
 #include "platform/MemIniFile.h"
 
 #include <QComboBox>

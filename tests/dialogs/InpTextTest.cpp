@@ -1,8 +1,8 @@
 #include "dialogs/InpText.h"
 #include "dialogs/CharGrid.h"
-#include "dialogs/StringObjList.h"
 #include "dialogs/WinUtils.h"
 #include "platform/MemIniFile.h"
+#include "platform/StringObjList.h"
 
 #include "ModalHelper.h"
 

@@ -32,6 +32,7 @@ bool HasDecimals(double x, int Decimals) {
 
 } // namespace
 
+// The worked example: Berlin, 2024-06-21 12:00 at zone +2, Delta T 69 s.
 TEST(Driver, BerlinRecordFieldByField) {
     const TDateTime When = MakeDateTime(2024, 6, 21, 12);
     const TLumivoData d = Berlin(When);
@@ -69,7 +70,11 @@ TEST(Driver, BerlinRecordFieldByField) {
     EXPECT_TRUE(std::isnan(d.SunAstronomicalTwilightEvening));
 
     EXPECT_EQ(d.MoonDistance, 385585.1);
-    EXPECT_NEAR(d.MoonDistanceObserver, 391355.0 + 8, 2); // not the topocentric distance
+    // The worked example's geocentric RA, Dec and distance less the observer's
+    // rectangular coordinates at the geocentric latitude 52.334 deg, computed
+    // apart: 391363.21 km (its rounded inputs move it by 0.05 km at most). The
+    // topocentric distance, 391355.0 km, takes the geodetic latitude instead.
+    EXPECT_NEAR(d.MoonDistanceObserver, 391363.2, 0.1);
     EXPECT_TRUE(HasDecimals(d.MoonDistanceObserver, 1));
     EXPECT_EQ(d.MoonLon, 262.557);
     EXPECT_EQ(d.MoonLat, -4.862);
@@ -149,6 +154,7 @@ TEST(Driver, SignBoundaries) {
         double Lon;
         TStarSign Sign;
     };
+    // Oracle-free: sign n covers 30n up to but not including 30(n+1) degrees.
     const Case cases[] = {{0, TStarSign::ssAries},           {29.999, TStarSign::ssAries},
                           {30, TStarSign::ssTaurus},         {180, TStarSign::ssLibra},
                           {359.999, TStarSign::ssPisces},    {360, TStarSign::ssAries},
@@ -165,6 +171,7 @@ TEST(Driver, StoredRoundingTiesToEvenAndWrapsAt360) {
         int Decimals;
         double Rounded;
     };
+    // Oracle-free: exact binary ties round to even, every other value to the nearest.
     const Case cases[] = {{0.125, 2, 0.12}, {0.375, 2, 0.38},   {2.5, 0, 2},         {-2.5, 0, -2},
                           {3.5, 0, 4},      {1.2345, 3, 1.234}, {-4.8625, 3, -4.862}};
     for (const Case& c : cases) {

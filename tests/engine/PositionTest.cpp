@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
 
 using namespace LumivoEngine;
 
@@ -33,6 +36,7 @@ TEST(Position, NormalizeAngleReducesIntoOneTurn) {
         const char* Name;
         double In, Out;
     };
+    // Oracle-free: whole turns added or taken away.
     const Case cases[] = {
         {"-pi/2", -Pi / 2, 3 * Pi / 2},
         {"2pi", TwoPi, 0},
@@ -46,6 +50,55 @@ TEST(Position, NormalizeAngleReducesIntoOneTurn) {
     }
     EXPECT_TRUE(std::isnan(NormalizeAngle(std::nan(""))));
     EXPECT_TRUE(std::isnan(NormalizeAngle(-HUGE_VAL)));
+}
+
+// The reduction of negative angles takes the turns of a binade at once; it
+// must give the bits of adding 2pi one turn at a time. [-128, -64] is the
+// binade where 2pi lies half-way between two of its doubles.
+TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
+    const auto TurnByTurn = [](double x) {
+        while (x <= 0) {
+            x += TwoPi;
+        }
+        const double r = x - TwoPi * std::trunc(x / TwoPi);
+        return r < 0 ? r + TwoPi : r;
+    };
+    std::mt19937_64 Random(20);
+    std::vector<double> Args;
+    const auto Uniform = [&](double Low, double High, int n) {
+        std::uniform_real_distribution<double> u(Low, High);
+        for (int i = 0; i < n; ++i) {
+            Args.push_back(u(Random));
+        }
+    };
+    Uniform(-1000, 0, 200000);
+    Uniform(-128, -64, 200000);
+    Uniform(-30000, -1000, 20000);
+    // Every double around the binade edges and around whole turns.
+    for (int e = 5; e <= 15; ++e) {
+        for (const double Edge : {std::ldexp(1.0, e), std::ldexp(1.0, e) + TwoPi}) {
+            double x = -Edge;
+            for (int k = 0; k < 500; ++k) {
+                x = std::nextafter(x, 0.0);
+            }
+            for (int k = 0; k < 1000; ++k, x = std::nextafter(x, -HUGE_VAL)) {
+                Args.push_back(x);
+            }
+        }
+    }
+    for (int k = 1; k < 5000; ++k) {
+        Args.push_back(-k * TwoPi);
+        Args.push_back(std::nextafter(-k * TwoPi, 0.0));
+    }
+    int Differ = 0;
+    for (const double x : Args) {
+        const double Got = NormalizeAngle(x);
+        const double Want = TurnByTurn(x);
+        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
 }
 
 TEST(Position, NormalizeAngleOfHugeArgumentsReturnsAtOnce) {
@@ -158,6 +211,7 @@ TEST(Position, PhaseClassBorders) {
         double F;
         int Index;
     };
+    // The worked example's borders of the phase classes (s1, s2 a day's elongation from a quarter).
     const Case cases[] = {
         {"12.03", 12.03 * Rad, 0},
         {"one day after new", 0.2127729531723531, 1},
@@ -184,6 +238,7 @@ TEST(Position, ObserverOnTheEllipsoid) {
         double LatDeg, LonDeg, HeightKm, GMST;
         double X, Y, Z, Radius;
     };
+    // The worked examples of the WGS84 observer.
     const Case cases[] = {
         {"equator", 0, 0, 0, 0, 6378.137, 0, 0, 6378.137},
         {"pole", 90, 0, 0, 0, 0, 0, 6356.752314, 6356.752314},
@@ -208,6 +263,7 @@ TEST(Position, RefractionInArcMinutes) {
     struct Case {
         double AltDeg, Minutes;
     };
+    // The worked examples of the refraction, both formulas and their meeting at 15 degrees.
     const Case cases[] = {{0, 29.048},      {5, 9.686},  {10, 5.375}, {15, 3.641},
                           {15.0001, 3.630}, {30, 1.685}, {45, 0.973}, {-1, 39.422},
                           {-2, 52.248},     {-2.001, 0}, {90, 0}};

@@ -24,6 +24,9 @@ struct DayCase {
     const char *MoonRise, *MoonTransit, *MoonSet;
 };
 
+// The first six rows are the worked examples' day table. The last three are this
+// engine's own times, each found again as a crossing of the model's altitude by
+// an independent bisection (within 40 s; DayScanTest checks a whole year so).
 // clang-format off
 const DayCase DayCases[] = {
     {"Berlin 2024-06-21", 52.52, 13.405, 2024, 6, 21, 2, 69,

@@ -14,6 +14,7 @@ TEST(TimeScales, JulianDayOfGregorianDates) {
         unsigned Day, Month, Year;
         double JD;
     };
+    // The worked examples' dates, and year 1 of the proleptic Gregorian calendar (JD 1721425.5).
     const Case cases[] = {
         {1, 1, 2000, 2451544.5},  {21, 6, 2024, 2460482.5}, {29, 2, 2000, 2451603.5},
         {28, 2, 1900, 2415078.5}, {1, 3, 1900, 2415079.5}, // 1900 has no 29 February
@@ -54,6 +55,7 @@ TEST(TimeScales, DeltaTEstimateForAGivenMonth) {
         unsigned Month, Day;
         double DeltaT;
     };
+    // The worked examples of the estimate: one value for every day of a month.
     const Case cases[] = {{2024, 3, 1, 73.99}, {2024, 3, 31, 73.99}, {2000, 1, 15, 62.93}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Year << "-" << c.Month << "-" << c.Day);
@@ -68,6 +70,7 @@ TEST(TimeScales, DateTimeSplitFollowsThePlatform) {
         double Value;
         int Year, Month, Day, Hour, Minute, Second, MSec;
     };
+    // Oracle-free: the day count since 1899-12-30, its fraction the time of day.
     const Case cases[] = {
         {"day zero", 0.0, 1899, 12, 30, 0, 0, 0, 0},
         {"noon", 0.5, 1899, 12, 30, 12, 0, 0, 0},

@@ -52,14 +52,14 @@ TEST_F(MemIniFileRobustnessTest, AMillionCharacterLineReadsAndWritesBackWhole) {
               TMemIniFile(path).ReadString(QStringLiteral("S"), QStringLiteral("k"), {}).size());
 }
 
-// Fifty megabytes of short keys in many sections load in linear time: the
-// lookups are hashed, so neither many keys nor many sections slow it down.
-TEST_F(MemIniFileRobustnessTest, AFiftyMegabyteFileLoads) {
+// A file of a hundred sections of a thousand keys each loads whole: every
+// section is there and the last key of the last one reads. How the load time
+// grows with the size is measured by bench/bench_ini.cpp.
+TEST_F(MemIniFileRobustnessTest, AFileOfManySectionsAndKeysLoadsWhole) {
     QByteArray content;
-    content.reserve(52'000'000);
     int sections = 0;
     int keys = 0;
-    while (content.size() < 50'000'000) {
+    while (sections < 100) {
         content += "[Section" + QByteArray::number(sections++) + "]\r\n";
         for (int i = 0; i < 1000; ++i)
             content += "Key" + QByteArray::number(keys++) + "=some value of a key\r\n";

@@ -7,7 +7,7 @@
 // entries deleted from the copy keep their objects alive in the original, and
 // assigning the edited copy back frees exactly the objects no list holds any
 // more. Nothing is ever deleted by hand.
-#include "dialogs/Strings.h"
+#include "platform/Strings.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // Input history on string lists: loading, saving and adding entries.
-#include "dialogs/History.h"
+#include "platform/History.h"
 #include "platform/MemIniFile.h"
 
 #include <QDir>

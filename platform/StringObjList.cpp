@@ -1,4 +1,4 @@
-#include "dialogs/StringObjList.h"
+#include "platform/StringObjList.h"
 
 #include <utility>
 

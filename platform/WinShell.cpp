@@ -1,4 +1,4 @@
-#include "dialogs/WinShell.h"
+#include "platform/WinShell.h"
 
 #include <QDir>
 

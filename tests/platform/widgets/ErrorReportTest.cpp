@@ -1,4 +1,5 @@
-#include "FocusWindow.h"
+// The application-wide error report: the box it shows and the guarded handlers.
+#include "ModalHelper.h"
 
 #include "platform/ConvertError.h"
 #include "platform/widgets/ErrorReport.h"
@@ -6,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {
@@ -45,7 +47,15 @@ public:
 
 } // namespace
 
-using ErrorReportTest = ControlsTest;
+// A box nobody expected fails the test, and so does an expected one that did not come.
+class ErrorReportTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetModals(); }
+    void TearDown() override {
+        EXPECT_EQ(0, PendingModals()) << "an expected message box did not come";
+        ResetModals();
+    }
+};
 
 TEST_F(ErrorReportTest, ShowsTheMessageInAnErrorBoxWithOkAndGoesOn) {
     TBoxLook look;

@@ -1,4 +1,4 @@
-#include "dialogs/PathUtils.h"
+#include "platform/PathUtils.h"
 
 namespace {
 

@@ -1,15 +1,13 @@
 #pragma once
 // Input history: the texts entered before, most recent first, kept in a
-// string list or in a combo box's items and stored in one section of the INI
-// file as the keys <prefix>0, <prefix>1, ...
-#include "dialogs/ComboBoxItems.h"
-#include "dialogs/StringObjList.h"
-#include "dialogs/Strings.h"
+// string list and stored in one section of the INI file as the keys
+// <prefix>0, <prefix>1, ...
+#include "platform/StringObjList.h"
+#include "platform/Strings.h"
 
 #include <QString>
 #include <QStringView>
 
-class QComboBox;
 class TMemIniFile;
 
 // The key prefix when the caller gives none.
@@ -24,10 +22,6 @@ void LoadHistory(const TMemIniFile& AIniFile, const QString& ASection, const QSt
 // The same from the file AIniName, which is only read.
 void LoadHistory(const QString& AIniName, const QString& ASection, const QString& AIdent,
                  TStrings& AList, int AMaxCount, bool AConvert);
-// Into the items of AComboBox with the prefix "History"; AMaxCount 0 means the
-// combo box's drop-down count (maxVisibleItems).
-void LoadHistory(const QString& AIniName, const QString& ASection, QComboBox* AComboBox,
-                 int AMaxCount, bool AConvert);
 
 // Writes the first min(AMaxCount, Count) entries of AList as AIdent + i into
 // ASection of the INI object (the caller writes the file). With AErase the
@@ -39,18 +33,11 @@ void SaveHistory(TMemIniFile& AIniFile, const QString& ASection, const QString& 
 // write raises EIniWriteError (MemIniFile.h).
 void SaveHistory(const QString& AIniName, const QString& ASection, const QString& AIdent,
                  bool AErase, const TStrings& AList, int AMaxCount, bool AConvert);
-// From the items of AComboBox with the prefix "History"; AMaxCount 0 means the
-// combo box's drop-down count.
-void SaveHistory(const QString& AIniName, const QString& ASection, bool AErase,
-                 QComboBox* AComboBox, int AMaxCount, bool AConvert);
 
 // Puts AText at the top of AList: an entry equal to it ignoring letter case
 // moves up and takes AText's letter case; a new text drops the last entry
 // first when the list holds AMaxCount or more. An empty AText changes nothing.
 void AddToHistory(TStrings& AList, const QString& AText, int AMaxCount);
-// The same on the items of AComboBox with its drop-down count as the limit;
-// then selects item 0.
-void AddToHistory(QComboBox* AComboBox, const QString& AText);
 
 // Releases the objects of all entries; texts and count stay.
 void FreeListObjects(TStringObjList& AList);

@@ -1,4 +1,4 @@
-#include "dialogs/Strings.h"
+#include "platform/Strings.h"
 
 EStringListError::EStringListError(int AIndex)
     : std::out_of_range(

@@ -1,5 +1,5 @@
-#include "dialogs/WinApiUtils.h"
-#include "dialogs/WinShell.h"
+#include "platform/WinApiUtils.h"
+#include "platform/WinShell.h"
 
 #include <QByteArray>
 #include <cfenv>

@@ -1,9 +1,7 @@
-#include "dialogs/History.h"
+#include "platform/History.h"
 
-#include "format/StringUtils.h"
 #include "platform/MemIniFile.h"
 
-#include <QComboBox>
 #include <algorithm>
 
 namespace {
@@ -16,16 +14,12 @@ QString HistoryKey(const QString& APrefix, int AIndex) {
     return APrefix + QString::number(AIndex);
 }
 
-QString StoredText(const QString& AText, bool AConvert) {
-    return AConvert ? ReplaceChars(AText, u'"', u'#') : AText;
+QString StoredText(QString AText, bool AConvert) {
+    return AConvert ? AText.replace(u'"', u'#') : AText;
 }
 
-QString ShownText(const QString& AText, bool AConvert) {
-    return AConvert ? ReplaceChars(AText, u'#', u'"') : AText;
-}
-
-int ComboBoxMaxCount(const QComboBox* AComboBox, int AMaxCount) {
-    return AMaxCount == 0 ? AComboBox->maxVisibleItems() : AMaxCount;
+QString ShownText(QString AText, bool AConvert) {
+    return AConvert ? AText.replace(u'#', u'"') : AText;
 }
 
 } // namespace
@@ -50,13 +44,6 @@ void LoadHistory(const QString& AIniName, const QString& ASection, const QString
     LoadHistory(iniFile, ASection, AIdent, AList, AMaxCount, AConvert);
 }
 
-void LoadHistory(const QString& AIniName, const QString& ASection, QComboBox* AComboBox,
-                 int AMaxCount, bool AConvert) {
-    TComboBoxItems items(AComboBox);
-    LoadHistory(AIniName, ASection, QString(), items, ComboBoxMaxCount(AComboBox, AMaxCount),
-                AConvert);
-}
-
 void SaveHistory(TMemIniFile& AIniFile, const QString& ASection, const QString& AIdent, bool AErase,
                  const TStrings& AList, int AMaxCount, bool AConvert) {
     const QString prefix = HistoryPrefix(AIdent);
@@ -75,13 +62,6 @@ void SaveHistory(const QString& AIniName, const QString& ASection, const QString
     iniFile.UpdateFile();
 }
 
-void SaveHistory(const QString& AIniName, const QString& ASection, bool AErase,
-                 QComboBox* AComboBox, int AMaxCount, bool AConvert) {
-    const TComboBoxItems items(AComboBox);
-    SaveHistory(AIniName, ASection, QString(), AErase, items,
-                ComboBoxMaxCount(AComboBox, AMaxCount), AConvert);
-}
-
 void AddToHistory(TStrings& AList, const QString& AText, int AMaxCount) {
     if (AText.isEmpty())
         return;
@@ -98,18 +78,6 @@ void AddToHistory(TStrings& AList, const QString& AText, int AMaxCount) {
         AList.Move(found, 0);
     // The entry takes the letter case just entered.
     AList.Put(0, AText);
-}
-
-void AddToHistory(QComboBox* AComboBox, const QString& AText) {
-    TComboBoxItems items(AComboBox);
-    AddToHistory(items, AText, AComboBox->maxVisibleItems());
-    if (AComboBox->count() == 0)
-        return;
-    AComboBox->setCurrentIndex(0);
-    // Selecting shows the item's text, also when item 0 was already selected
-    // while the field held other text.
-    if (AComboBox->isEditable() && AComboBox->currentText() != AComboBox->itemText(0))
-        AComboBox->setEditText(AComboBox->itemText(0));
 }
 
 void FreeListObjects(TStringObjList& AList) {

@@ -1,4 +1,4 @@
-#include "dialogs/WinApiUtils.h"
+#include "platform/WinApiUtils.h"
 
 #include <cfenv>
 

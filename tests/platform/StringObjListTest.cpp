@@ -1,6 +1,6 @@
 // The program's string list: order, lookup ignoring letter case, and the
 // ownership of the objects its entries carry.
-#include "dialogs/StringObjList.h"
+#include "platform/StringObjList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,84 @@
+#include "places/ZoneOffsetText.h"
+
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int QuarterHour = 15 * 60;
+
+bool InTypedRange(int ASeconds) {
+    return ASeconds >= MinZoneSeconds && ASeconds <= MaxZoneSeconds && ASeconds % QuarterHour == 0;
+}
+
+// "5", "+5:30", "-03:30": sign, 1-2 digit hours, optional 2-digit minutes.
+bool TryParseClockOffset(const QString& AText, int& ASeconds) {
+    static const QRegularExpression Pattern(
+        QStringLiteral("^([+-]?)([0-9]{1,2})(?::([0-9]{2}))?$"));
+    const QRegularExpressionMatch Match = Pattern.match(AText);
+    if (!Match.hasMatch()) {
+        return false;
+    }
+    const int Minutes = Match.captured(3).isEmpty() ? 0 : Match.captured(3).toInt();
+    if (Minutes >= 60) {
+        return false;
+    }
+    const int Magnitude = Match.captured(2).toInt() * 3600 + Minutes * 60;
+    ASeconds = Match.captured(1) == QLatin1String("-") ? -Magnitude : Magnitude;
+    return true;
+}
+
+// "5.5", "-9,5", "5.75": decimal hours with point or comma.
+bool TryParseDecimalOffset(const QString& AText, int& ASeconds) {
+    static const QRegularExpression Pattern(
+        QStringLiteral("^([+-]?)([0-9]{1,2})[.,]([0-9]{1,4})$"));
+    const QRegularExpressionMatch Match = Pattern.match(AText);
+    if (!Match.hasMatch()) {
+        return false;
+    }
+    const QString Fraction = Match.captured(3);
+    // Exact in integers: hours * 10^n + fraction digits, scaled to seconds.
+    int Scale = 1;
+    for (qsizetype i = 0; i < Fraction.size(); ++i) {
+        Scale *= 10;
+    }
+    const long long Scaled = Match.captured(2).toLongLong() * Scale + Fraction.toLongLong();
+    if (Scaled * 3600 % Scale != 0) {
+        return false;
+    }
+    const int Magnitude = static_cast<int>(Scaled * 3600 / Scale);
+    ASeconds = Match.captured(1) == QLatin1String("-") ? -Magnitude : Magnitude;
+    return true;
+}
+
+} // namespace
+
+QString ZoneOffsetText(int ASeconds) {
+    const long long Magnitude = std::llabs(static_cast<long long>(ASeconds));
+    const QChar Sign = ASeconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    const long long Hours = Magnitude / 3600;
+    const long long Minutes = Magnitude % 3600 / 60;
+    const long long Seconds = Magnitude % 60;
+    QString Text = QStringLiteral("%1%2:%3")
+                       .arg(Sign)
+                       .arg(Hours, 2, 10, QLatin1Char('0'))
+                       .arg(Minutes, 2, 10, QLatin1Char('0'));
+    if (Seconds != 0) {
+        Text += QStringLiteral(":%1").arg(Seconds, 2, 10, QLatin1Char('0'));
+    }
+    return Text;
+}
+
+bool TryParseZoneOffset(const QString& AText, int& ASeconds) {
+    const QString Text = AText.trimmed();
+    int Seconds = 0;
+    if (!TryParseClockOffset(Text, Seconds) && !TryParseDecimalOffset(Text, Seconds)) {
+        return false;
+    }
+    if (!InTypedRange(Seconds)) {
+        return false;
+    }
+    ASeconds = Seconds;
+    return true;
+}
