@@ -70,6 +70,7 @@ void TfrmLvMain::FormCreate() {
     FillTimeZones();
     IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
     ReadSettings();
+    FillPosList();
     CloseOnQuitSignals(this);
     // The zone list is filled now: the layout learns its widest entry.
     FitFieldsToWidestTexts(this);

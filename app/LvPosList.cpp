@@ -69,8 +69,17 @@ void TfrmLvMain::btSavePosClick() {
 
 void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, double AHgt) {
     FLocations.Store(AName, ALat, ALon, AHgt);
+    StorePlaces();
+}
+
+void TfrmLvMain::StorePlaces() {
+    // Shown before the write, so a write that fails still leaves the list as
+    // the window holds it; again after it when other windows' changes came in.
     FillPosList();
+    const QStringList listed = FLocations.Names();
     WriteSettings();
+    if (FLocations.Names() != listed)
+        FillPosList();
 }
 
 void TfrmLvMain::cbPosListDropDown() {
@@ -116,8 +125,7 @@ void TfrmLvMain::btRemPosClick() {
     };
     if (!FLocations.Edit(edit))
         return;
-    FillPosList();
-    WriteSettings();
+    StorePlaces();
 }
 
 void TfrmLvMain::FillPosList() {
