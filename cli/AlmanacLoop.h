@@ -1,6 +1,6 @@
 #pragma once
 // The date loop: AOptions.Days consecutive dates from AOptions.Date, each at
-// the same zone time and offset, one engine call per date.
+// the same wall-clock time; a named zone gives each date its own offset.
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 

@@ -1,5 +1,6 @@
 #include "places/ZonedCalc.h"
 
+#include "places/ZoneOffsetText.h"
 #include "platform/DateTimeUtils.h"
 
 #include <QTimeZone>
@@ -68,15 +69,26 @@ QDateTime TZonedLumivoData::EventTime(int AIndex) const {
     if (!std::isfinite(Hours) || !Day.Start.isValid()) {
         return {};
     }
-    // Whole milliseconds first, as the time texts split them, then the
-    // seconds truncated.
-    const double MSecs = std::nearbyint(Hours * 3600000.0);
-    const qint64 WallSeconds = static_cast<qint64>(std::floor(MSecs / 1000));
+    const qint64 WallSeconds = WallClockSeconds(Hours);
     const QDate Date = Moment.Moment.date();
     const qint64 Midnight = QDateTime(Date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
     const qint64 Instant =
         Midnight + WallSeconds - EventOffsetSeconds[static_cast<std::size_t>(AIndex)];
     return QDateTime::fromSecsSinceEpoch(Instant, Day.Start.timeZone());
+}
+
+qint64 WallClockSeconds(double AHours) {
+    const double MSecs = std::nearbyint(AHours * 3600000.0);
+    return static_cast<qint64>(std::floor(MSecs / 1000));
+}
+
+QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
+    if (!std::isfinite(AHours) || !ADate.isValid()) {
+        return {};
+    }
+    const qint64 Seconds = WallClockSeconds(AHours);
+    const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
+    return Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + ZoneOffsetText(AOffsetSeconds);
 }
 
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 #include <QTime>
 #include <array>
 
@@ -38,6 +39,14 @@ struct TZonedLumivoData {
     // Whole seconds (the fraction truncated, as the time texts show it).
     QDateTime EventTime(int AIndex) const;
 };
+
+// The whole seconds since midnight of wall-clock hours AHours as the time
+// texts show them: whole milliseconds first, then the seconds truncated.
+qint64 WallClockSeconds(double AHours);
+
+// «2024-06-21T04:43:20+02:00»: wall-clock hours AHours of ADate in the offset
+// AOffsetSeconds (an offset with seconds is written with them); empty for NaN.
+QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds);
 
 // The record for wall-clock time ATime on ADate in AZone, at the place
 // ALat/ALon/AHeight with ADeltaT (NaN: estimate for today) as the engine
