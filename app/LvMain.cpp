@@ -2,6 +2,7 @@
 
 #include "app/LvAccessibility.h"
 #include "app/LvClock.h"
+#include "app/LvFieldWidths.h"
 #include "app/LvPictures.h"
 #include "app/LvTimeZones.h"
 #include "app/LvWindowFont.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QShowEvent>
 #include <cmath>
@@ -69,6 +71,8 @@ void TfrmLvMain::FormCreate() {
     IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
     ReadSettings();
     CloseOnQuitSignals(this);
+    // The zone list is filled now: the layout learns its widest entry.
+    FitFieldsToWidestTexts(this);
 }
 
 void TfrmLvMain::FormShow() {
@@ -90,17 +94,19 @@ void TfrmLvMain::showEvent(QShowEvent* AEvent) {
     RunGuarded([this] { FormShow(); });
 }
 
+void TfrmLvMain::changeEvent(QEvent* AEvent) {
+    QWidget::changeEvent(AEvent);
+    // Another font writes the widest values wider or narrower.
+    if (AEvent->type() == QEvent::FontChange)
+        FitFieldsToWidestTexts(this);
+}
+
 void TfrmLvMain::ApplyDesignedSettings() {
     setFont(WindowFont());
-    // Only the four band captions are bold; fonts set this way do not pass on
-    // to the controls inside.
-    setStyleSheet(QStringLiteral("#gbInput, #gbCommon, #gbSun, #gbMoon { font-weight: bold; }"));
+    ShowBandCaptionsBold();
+    FitFieldsToWidestTexts(this);
+    // The designed size; the layouts make it larger where the font needs room.
     resize(526, 611);
-    // Captions size themselves to their text, as the font in use writes it.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
-            label->adjustSize();
-    }
 
     for (TDegreeComboBox* box : {ui->dcbLat, ui->dcbLon}) {
         box->setEditable(true);
@@ -134,6 +140,20 @@ void TfrmLvMain::ApplyDesignedSettings() {
     ui->dtTime->setDisplayFormat(QStringLiteral("HH:mm"));
     ui->cbDaylightSaving->setChecked(false);
     ui->cbTwilight->setCurrentIndex(0);
+}
+
+// Only the four band captions are bold. Each font sets only its weight, so
+// family, size and width still follow the window's font when that changes.
+void TfrmLvMain::ShowBandCaptionsBold() {
+    QFont bold;
+    bold.setBold(true);
+    QFont normal;
+    normal.setBold(false);
+    for (QGroupBox* band : {ui->gbInput, ui->gbCommon, ui->gbSun, ui->gbMoon}) {
+        band->setFont(bold);
+        for (QWidget* child : band->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->setFont(normal);
+    }
 }
 
 void TfrmLvMain::SetupPictures() {

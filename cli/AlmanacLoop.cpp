@@ -11,13 +11,15 @@ void RunFixedAlmanac(const TCliOptions& AOptions, TCliReport& AReport) {
     std::array<int, ZonedEventCount> eventOffsets;
     eventOffsets.fill(offset);
     TLumivoData data{};
+    // Neighbouring dates share the searched UT days around them.
+    TLumivoAlmanac almanac{};
     for (int day = 0; day < AOptions.Days; ++day) {
         const QDate date = AOptions.Date.addDays(day);
         // The same rule as the window: days before 1899-12-30 keep their time
         // of day as a forward fraction.
         const TDateTime moment = ComposeDateTime(date, AOptions.Time);
-        CalcLumivoDataSeconds(AOptions.Lat, AOptions.Lon, AOptions.Height, moment, offset,
-                              AOptions.DeltaT, data);
+        CalcLumivoAlmanacDay(almanac, AOptions.Lat, AOptions.Lon, AOptions.Height, moment, offset,
+                             AOptions.DeltaT, data);
         AReport.WriteDay(
             {date, AOptions.Time, data, offset, AOptions.DaylightSaving, eventOffsets});
     }

@@ -92,7 +92,8 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
 }
 
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,
-                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT) {
+                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT,
+                                     TLumivoAlmanac* AAlmanac) {
     TZonedLumivoData R{};
     R.Moment = ResolveLocalTime(AZone, ADate, ATime);
     if (!R.Moment.Moment.isValid()) {
@@ -105,8 +106,12 @@ TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, Q
     const QDate Date = R.Moment.Moment.date();
     R.Day = ZoneDayOf(AZone, Date);
     const int MomentOffset = R.Moment.OffsetSeconds;
-    CalcLumivoDataSeconds(ALat, ALon, AHeight, ComposeDateTime(Date, R.Moment.Moment.time()),
-                          MomentOffset, ADeltaT, R.Data);
+    const TDateTime Moment = ComposeDateTime(Date, R.Moment.Moment.time());
+    if (AAlmanac) {
+        CalcLumivoAlmanacDay(*AAlmanac, ALat, ALon, AHeight, Moment, MomentOffset, ADeltaT, R.Data);
+    } else {
+        CalcLumivoDataSeconds(ALat, ALon, AHeight, Moment, MomentOffset, ADeltaT, R.Data);
+    }
 
     // The engine's zone day for offset o is the UT stretch from the naive
     // midnight minus o, 24 hours long. The run whose stretch starts where the

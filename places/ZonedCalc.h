@@ -50,6 +50,10 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds);
 
 // The record for wall-clock time ATime on ADate in AZone, at the place
 // ALat/ALon/AHeight with ADeltaT (NaN: estimate for today) as the engine
-// takes them. Thread-safe; allocates nothing beyond Qt's zone lookups.
+// takes them. AAlmanac, when given, carries the searched UT days from one date
+// of a run of consecutive dates to the next (the results stay bit for bit the
+// same). Thread-safe for distinct almanacs; allocates nothing beyond Qt's
+// zone lookups.
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,
-                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT);
+                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT,
+                                     TLumivoAlmanac* AAlmanac = nullptr);
