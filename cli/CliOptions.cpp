@@ -2,6 +2,8 @@
 
 #include "cli/CliTranslator.h"
 #include "cli/CliValues.h"
+#include "format/InputFormats.h"
+#include "format/StringUtils.h"
 #include "places/Gazetteer.h"
 #include "places/ZoneOffsetText.h"
 #include "places/ZoneTime.h"
@@ -78,21 +80,30 @@ void SetUpParser(QCommandLineParser& AParser) {
                           "ohne --zone gilt +1, mit Sommerzeit also +2.")));
     AParser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                          QString::fromUtf8("Zeigt diese Hilfe an.")));
-    AParser.addOption(QCommandLineOption(QStringLiteral("version"),
-                                         QString::fromUtf8("Zeigt Programmtitel, Version und Lizenz an.")));
+    AParser.addOption(
+        QCommandLineOption(QStringLiteral("version"),
+                           QString::fromUtf8("Zeigt Programmtitel, Version und Lizenz an.")));
 }
 
 // «--lat: '95' ist keine gültige Breite (−90…90)»
-QString BadValue(const char* AOption, const QString& AText, const char* AWhat) {
-    return QStringLiteral("--%1: '%2' %3")
-        .arg(QString::fromLatin1(AOption), AText, QString::fromUtf8(AWhat));
+QString BadValue(const char* AOption, const QString& AText, const QString& AWhat) {
+    return QStringLiteral("--%1: '%2' %3").arg(QString::fromLatin1(AOption), AText, AWhat);
+}
+
+// «(−12 000…1 000 000)»: whole limits, blanks between digit groups, a real minus sign.
+QString LimitsText(double AMin, double AMax) {
+    const auto text = [](double AValue) {
+        return InsertThousandSeparators(QString::number(static_cast<qint64>(AValue)), u' ')
+            .replace(u'-', QChar(0x2212));
+    };
+    return QString::fromUtf8("(%1…%2)").arg(text(AMin), text(AMax));
 }
 
 // Reads the value of AOption with AReader when it was given; AValue keeps its
 // default otherwise.
 template <class T, class TReader>
 bool ReadOption(const QCommandLineParser& AParser, const char* AOption, TReader AReader,
-                const char* AWhat, T& AValue, QString& AMessage) {
+                const QString& AWhat, T& AValue, QString& AMessage) {
     const QString name = QString::fromLatin1(AOption);
     if (!AParser.isSet(name))
         return true;
@@ -174,10 +185,19 @@ bool ReadCity(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
 
 bool ReadHeightAndDeltaT(const QCommandLineParser& AParser, TCliOptions& AOptions,
                          QString& AMessage) {
-    return ReadOption(AParser, "height", TryReadNumber, "ist keine gültige Höhe in Metern",
-                      AOptions.Height, AMessage) &&
-           ReadOption(AParser, "deltat", TryReadNumber, "ist kein gültiges Delta T in Sekunden",
-                      AOptions.DeltaT, AMessage);
+    // The window's limits: beyond them the model's results are meaningless.
+    const auto height = [](const QString& AText, double& AValue) {
+        return TryReadNumberIn(AText, MinHeightInput, MaxHeightInput, AValue);
+    };
+    const auto deltaT = [](const QString& AText, double& AValue) {
+        return TryReadNumberIn(AText, MinDeltaTInput, MaxDeltaTInput, AValue);
+    };
+    const QString heightWhat = QString::fromUtf8("ist keine gültige Höhe in Metern ") +
+                               LimitsText(MinHeightInput, MaxHeightInput);
+    const QString deltaTWhat = QString::fromUtf8("ist kein gültiges Delta T in Sekunden ") +
+                               LimitsText(MinDeltaTInput, MaxDeltaTInput);
+    return ReadOption(AParser, "height", height, heightWhat, AOptions.Height, AMessage) &&
+           ReadOption(AParser, "deltat", deltaT, deltaTWhat, AOptions.DeltaT, AMessage);
 }
 
 bool ReadPlace(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
