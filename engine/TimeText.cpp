@@ -1,5 +1,7 @@
 // Hours as "hh:mm" or "hh:mm:ss" for the result fields.
-#include "engine/LumivoInternal.h"
+#include "engine/Lumivo.h"
+
+#include "engine/Rounding.h"
 
 #include <cmath>
 #include <cstring>
