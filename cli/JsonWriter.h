@@ -20,6 +20,8 @@ public:
     explicit TJsonObject(QString& AOut);
     void AddString(QStringView AKey, QStringView AText);
     void AddNumber(QStringView AKey, double AValue);
+    // AText as a string, or null when it is empty.
+    void AddStringOrNull(QStringView AKey, QStringView AText);
     // The same with a key prepared by JsonMemberKey, for members written on every line.
     void AddString(const QString& AMemberKey, QStringView AText);
     void AddNumber(const QString& AMemberKey, double AValue);
