@@ -1,6 +1,7 @@
 #pragma once
 // Everything the settings file holds, as plain values: what the main window
 // hands to the file at each write and takes from it at the start.
+#include "charts/core/ChartWindowState.h"
 #include "format/LocationText.h"
 
 #include <QList>
@@ -27,4 +28,6 @@ struct TLvSettings {
     // The texts of the latitude and longitude history, oldest first.
     QStringList Latitudes;
     QStringList Longitudes;
+    // The «Verlauf» window, in a section of its own.
+    TChartWindowState Chart;
 };

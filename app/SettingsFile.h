@@ -28,6 +28,11 @@ inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
+inline const QString Chart = QStringLiteral("Chart");
+inline const QString Width = QStringLiteral("Width");
+inline const QString WindowHeight = QStringLiteral("Height");
+inline const QString Page = QStringLiteral("Page");
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.
@@ -45,8 +50,8 @@ void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocat
                          QStringList& AUnreadable);
 
 // Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
-// then "Locations" anew with "LocCount" counting the listed places and the
-// kept unreadable entries, then the newest HistoryMaxCount entries of each
+// then "Chart" when its geometry is known, then "Locations" anew with "LocCount" counting the
+// listed places and the kept unreadable entries, then the newest HistoryMaxCount entries of each
 // history list. Top and Left must be set. Keys and sections the program does
 // not know stay as they are. Writes into AIni only; the caller updates the file.
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings);
