@@ -60,10 +60,10 @@ TEST(YearSeries, ColumnsOf2024AtBerlinAreTheRecordsOfEachDay) {
         CalcLumivoData(input.Lat, input.Lon, input.Height,
                        ComposeDateTime(day.Date, QTime(YearRecordHour, 0)), 1, input.DeltaT,
                        expected);
-        for (int e = 0; e < DayEventCount; ++e) {
-            const auto event = static_cast<TDayEvent>(e);
+        for (int e = 0; e < ChartEventCount; ++e) {
+            const auto event = static_cast<TChartEvent>(e);
             EXPECT_TRUE(SameValue(EventHours(day.Record, event), EventHours(expected, event)))
-                << DayEventName(event).toStdString();
+                << ChartEventName(event).toStdString();
         }
         EXPECT_EQ(day.Record.SunAlt, expected.SunAlt);
         EXPECT_EQ(day.Record.MoonAge, expected.MoonAge);
