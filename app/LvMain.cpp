@@ -83,7 +83,9 @@ void TfrmLvMain::FormShow() {
 }
 
 void TfrmLvMain::FormDestroy() {
-    WriteSettings();
+    // A file that could not be read at start is never written; that was said then.
+    if (!FSettingsFile.WriteRefused())
+        WriteSettings();
 }
 
 void TfrmLvMain::showEvent(QShowEvent* AEvent) {

@@ -2,6 +2,7 @@
 // The main window: the place and time inputs, every result field of one
 // calculation, the saved locations and the commands around them.
 #include "app/LvLocations.h"
+#include "app/SettingsStore.h"
 #include "charts/core/ChartInput.h"
 #include "charts/core/ChartWindowState.h"
 #include "engine/Lumivo.h"
@@ -38,6 +39,10 @@ public:
     // The text of the About box, lines joined by CR LF.
     QString AboutText() const;
 
+    // Saves the place under AName as the save button does after its dialogs,
+    // and writes the settings file.
+    void SavePlace(const QString& AName, double ALat, double ALon, double AHgt);
+
     // Event handlers; the window's controls are connected to them.
     void FormCreate();
     void btnCalcClick();
@@ -73,7 +78,8 @@ private:
     void SetStartValues();
     void FillTimeZones();
 
-    // The settings file; read once at creation, written once at destruction.
+    // The settings file: read at creation, written after each change of the
+    // saved places and at destruction.
     void ReadSettings();
     void WriteSettings();
 
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<Ui::TfrmLvMain> ui;
 
     QString IniName;
+    TSettingsStore FSettingsFile;
     QString PrgName;
     QString ProgVersName;
     QString ProgVersDate;

@@ -2,6 +2,8 @@
 
 #include "cli/CliTranslator.h"
 #include "cli/CliValues.h"
+#include "format/InputFormats.h"
+#include "format/StringUtils.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -65,16 +67,24 @@ void SetUpParser(QCommandLineParser& AParser) {
 }
 
 // «--lat: '95' ist keine gültige Breite (−90…90)»
-QString BadValue(const char* AOption, const QString& AText, const char* AWhat) {
-    return QStringLiteral("--%1: '%2' %3")
-        .arg(QString::fromLatin1(AOption), AText, QString::fromUtf8(AWhat));
+QString BadValue(const char* AOption, const QString& AText, const QString& AWhat) {
+    return QStringLiteral("--%1: '%2' %3").arg(QString::fromLatin1(AOption), AText, AWhat);
+}
+
+// «(−12 000…1 000 000)»: whole limits, blanks between digit groups, a real minus sign.
+QString LimitsText(double AMin, double AMax) {
+    const auto text = [](double AValue) {
+        return InsertThousandSeparators(QString::number(static_cast<qint64>(AValue)), u' ')
+            .replace(u'-', QChar(0x2212));
+    };
+    return QString::fromUtf8("(%1…%2)").arg(text(AMin), text(AMax));
 }
 
 // Reads the value of AOption with AReader when it was given; AValue keeps its
 // default otherwise.
 template <class T, class TReader>
 bool ReadOption(const QCommandLineParser& AParser, const char* AOption, TReader AReader,
-                const char* AWhat, T& AValue, QString& AMessage) {
+                const QString& AWhat, T& AValue, QString& AMessage) {
     const QString name = QString::fromLatin1(AOption);
     if (!AParser.isSet(name))
         return true;
@@ -101,6 +111,17 @@ bool ReadPlace(const QCommandLineParser& AParser, TCliOptions& AOptions, QString
     const auto longitude = [](const QString& AText, double& AValue) {
         return TryReadAngle(AText, 180, AValue);
     };
+    // The window's limits: beyond them the model's results are meaningless.
+    const auto height = [](const QString& AText, double& AValue) {
+        return TryReadNumberIn(AText, MinHeightInput, MaxHeightInput, AValue);
+    };
+    const auto deltaT = [](const QString& AText, double& AValue) {
+        return TryReadNumberIn(AText, MinDeltaTInput, MaxDeltaTInput, AValue);
+    };
+    const QString heightWhat = QString::fromUtf8("ist keine gültige Höhe in Metern ") +
+                               LimitsText(MinHeightInput, MaxHeightInput);
+    const QString deltaTWhat = QString::fromUtf8("ist kein gültiges Delta T in Sekunden ") +
+                               LimitsText(MinDeltaTInput, MaxDeltaTInput);
     return ReadRequired(AParser, "lat", "die geografische Breite muss angegeben werden",
                         AMessage) &&
            ReadOption(AParser, "lat", latitude, "ist keine gültige Breite (−90…90)", AOptions.Lat,
@@ -108,10 +129,8 @@ bool ReadPlace(const QCommandLineParser& AParser, TCliOptions& AOptions, QString
            ReadRequired(AParser, "lon", "die geografische Länge muss angegeben werden", AMessage) &&
            ReadOption(AParser, "lon", longitude, "ist keine gültige Länge (−180…180)", AOptions.Lon,
                       AMessage) &&
-           ReadOption(AParser, "height", TryReadNumber, "ist keine gültige Höhe in Metern",
-                      AOptions.Height, AMessage) &&
-           ReadOption(AParser, "deltat", TryReadNumber, "ist kein gültiges Delta T in Sekunden",
-                      AOptions.DeltaT, AMessage);
+           ReadOption(AParser, "height", height, heightWhat, AOptions.Height, AMessage) &&
+           ReadOption(AParser, "deltat", deltaT, deltaTWhat, AOptions.DeltaT, AMessage);
 }
 
 bool ReadMoment(const QCommandLineParser& AParser, TCliOptions& AOptions, QString& AMessage) {
