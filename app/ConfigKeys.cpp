@@ -53,16 +53,6 @@ bool InRange(double AValue, const TConfigKey& AKey) {
     return AValue >= AKey.Min && AValue <= AKey.Max;
 }
 
-// The integer the key holds, or nothing when it is missing or does not read:
-// a value that reads gives the same answer whatever the default.
-std::optional<int> ReadIntegerValue(const TMemIniFile& AIni, const QString& AIdent) {
-    const QString& config = SettingsKeys::Config;
-    const int low = AIni.ReadInteger(config, AIdent, INT_MIN);
-    if (low != INT_MIN || AIni.ReadInteger(config, AIdent, INT_MAX) == INT_MIN)
-        return low;
-    return std::nullopt;
-}
-
 std::optional<double> ReadFloatValue(const TMemIniFile& AIni, const QString& AIdent) {
     double value = 0;
     if (TryReadFloatEitherSeparator(AIni.ReadString(SettingsKeys::Config, AIdent, QString()),
@@ -75,11 +65,12 @@ void ReadConfigKey(const TMemIniFile& AIni, const TConfigKey& AKey, TLvSettings&
     const QString name = QString::fromLatin1(AKey.Name);
     switch (AKey.Form) {
     case TConfigForm::cfPosition:
-        if (const auto value = ReadIntegerValue(AIni, name))
+        if (const auto value = ReadIntegerValue(AIni, SettingsKeys::Config, name))
             FieldOf<std::optional<int>>(ASettings, AKey) = *value;
         return;
     case TConfigForm::cfInteger:
-        if (const auto value = ReadIntegerValue(AIni, name); value && InRange(*value, AKey))
+        if (const auto value = ReadIntegerValue(AIni, SettingsKeys::Config, name);
+            value && InRange(*value, AKey))
             FieldOf<int>(ASettings, AKey) = *value;
         return;
     case TConfigForm::cfFloat:
@@ -114,6 +105,14 @@ void WriteConfigKey(TMemIniFile& AIni, const TConfigKey& AKey, const TLvSettings
 }
 
 } // namespace
+
+std::optional<int> ReadIntegerValue(const TMemIniFile& AIni, const QString& ASection,
+                                    const QString& AIdent) {
+    const int low = AIni.ReadInteger(ASection, AIdent, INT_MIN);
+    if (low != INT_MIN || AIni.ReadInteger(ASection, AIdent, INT_MAX) == INT_MIN)
+        return low;
+    return std::nullopt;
+}
 
 std::span<const TConfigKey> ConfigKeys() {
     return kKeys;

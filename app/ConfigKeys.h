@@ -43,6 +43,11 @@ std::span<const TConfigKey> ConfigKeys();
 
 class TMemIniFile;
 
+// The integer a key of ASection holds, or nothing when it is missing or does
+// not read: a value that reads gives the same answer whatever the default.
+std::optional<int> ReadIntegerValue(const TMemIniFile& AIni, const QString& ASection,
+                                    const QString& AIdent);
+
 // Sets every field of the table to its default.
 void SetConfigDefaults(TLvSettings& ASettings);
 

@@ -20,6 +20,13 @@ inline const QString Latitudes = QStringLiteral("Latitudes");
 inline const QString Longitudes = QStringLiteral("Longitudes");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
+inline const QString Chart = QStringLiteral("Chart");
+inline const QString Left = QStringLiteral("Left");
+inline const QString Top = QStringLiteral("Top");
+inline const QString Width = QStringLiteral("Width");
+inline const QString WindowHeight = QStringLiteral("Height");
+inline const QString Page = QStringLiteral("Page");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
 inline const QStringList PlaceSections{};
@@ -35,8 +42,9 @@ inline constexpr int HistoryMaxCount = 20;
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 
 // Writes every key of the file in its order: "Config" (the rows of ConfigKeys.h),
-// then the places ("Value<n>" of "Locations" anew, "LocCount" counting them,
-// the per-place sections), then the newest HistoryMaxCount entries of each
+// then "Chart" when its geometry is known, then the places ("Value<n>" of
+// "Locations" anew, "LocCount" counting them, the per-place sections), then
+// the newest HistoryMaxCount entries of each
 // history list. Top and Left must be set. Keys and sections the program does
 // not know stay as they are, in "Locations" too. Writes into AIni only; the
 // caller updates the file.

@@ -4,6 +4,7 @@
 #include "cli/CliReport.h"
 #include "engine/Lumivo.h"
 #include "format/ProgramInfo.h"
+#include "places/GeonamesGazetteer.h"
 
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr) {
@@ -37,9 +38,28 @@ int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr) {
     return CliExitWriteFailed;
 }
 
+namespace {
+
+// The system's city library, prepared only when a run searches a city: its
+// preparation sets the message language of the process.
+class TCliGazetteer : public TGazetteer {
+public:
+    QList<TCity> Search(const QString& AText) const override {
+        static const TGeonamesGazetteer gazetteer;
+        return gazetteer.Search(AText);
+    }
+};
+
+} // namespace
+
 TCliDefaults CurrentCliDefaults() {
-    const QTime now = QTime::currentTime();
-    return {QDate::currentDate(), QTime(now.hour(), now.minute()), EstimateDeltaT()};
+    // The computer's zone and its wall clock, read from one instant.
+    const QDateTime instant = QDateTime::currentDateTimeUtc();
+    const TZoneSpec zone = TZoneSpec::System(instant);
+    const QDateTime local = instant.toTimeZone(zone.TimeZone());
+    static const TCliGazetteer gazetteer;
+    return {local.date(), QTime(local.time().hour(), local.time().minute()), EstimateDeltaT(), zone,
+            &gazetteer};
 }
 
 QString CliVersionText() {
