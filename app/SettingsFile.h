@@ -28,9 +28,11 @@ inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The named time zone of each saved place that has one: "Value<n>=name|zone".
+inline const QString LocationZones = QStringLiteral("LocationZones");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
-inline const QStringList PlaceSections{};
+inline const QStringList PlaceSections{LocationZones};
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.
