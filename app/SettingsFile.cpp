@@ -100,6 +100,7 @@ void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
 
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
     WriteConfig(AIni, ASettings);
+    AIni.WriteInteger(Config, LocCount, static_cast<int>(ASettings.Places.size()));
     WritePlaceRecords(AIni, ASettings.Places, PlaceSections);
     WriteHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
     WriteHistory(AIni, SettingsKeys::Longitudes, ASettings.Longitudes);
