@@ -3,6 +3,8 @@
 // calculation, the saved locations and the commands around them.
 #include "app/LvLocations.h"
 #include "app/SettingsStore.h"
+#include "charts/core/ChartInput.h"
+#include "charts/core/ChartWindowState.h"
 #include "engine/Lumivo.h"
 
 #include <QList>
@@ -10,12 +12,14 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmLvMain;
 }
 struct TDisplayField;
 class QLineEdit;
+class TfrmLvChart;
 
 class TfrmLvMain : public QWidget {
     Q_OBJECT
@@ -55,6 +59,11 @@ public:
     void btRemPosClick();
     void btExitClick();
     void BitBtn1Click();
+    // Opens the «Verlauf» window (made at the first click) on the last calculation.
+    void btnChartClick();
+
+    // The «Verlauf» window once it was opened, else nullptr.
+    TfrmLvChart* ChartWindow() const { return FChart; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -88,6 +97,14 @@ private:
     void ShowResultField(const TDisplayField& AField);
     void ShowPictures();
 
+    // The «Verlauf» window follows every calculation; a day chosen there
+    // becomes the date and is calculated.
+    TChartInput ChartInputOf(double ALat, double ALon, double AHeight, const TLumivoData& AData,
+                             int AZone) const;
+    void FollowInChart(const TChartInput& AInput);
+    void ChartDateChosen(const QDate& ADate);
+    TChartWindowState ChartState() const;
+
     std::unique_ptr<Ui::TfrmLvMain> ui;
 
     QString IniName;
@@ -108,4 +125,9 @@ private:
     TLocationList FLocations;
     // The place chosen in cbPosList, recalled once its list has closed; -1 for none.
     int FChosenPlace = -1;
+
+    TfrmLvChart* FChart = nullptr; // a child window, made when first opened
+    std::optional<TChartInput> FChartInput;
+    // What the settings file held for the window until it is made.
+    TChartWindowState FChartState;
 };

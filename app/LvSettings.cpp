@@ -88,6 +88,7 @@ void TfrmLvMain::ReadSettings() {
     ReadLvSettings(ini, settings);
     ApplyWindowPos(this, settings);
     ApplyInputs(*ui, settings);
+    FChartState = settings.Chart;
     FLocations.Load(settings.Places);
     FillPosList();
     SetHistory(ui->dcbLat, settings.Latitudes);
@@ -109,6 +110,7 @@ void TfrmLvMain::WriteSettings() {
     TLvSettings settings = CurrentInputs(*ui);
     settings.Top = pos().y();
     settings.Left = pos().x();
+    settings.Chart = ChartState();
     settings.Height = ValueForFile(ui->edHeight);
     settings.DeltaT = ValueForFile(ui->edDeltaT);
     // A place the calculation refuses is not kept; the last one it took is.

@@ -2,6 +2,7 @@
 // Everything the settings file holds, as plain values: what the main window
 // hands to the file at each write and takes from it at the start.
 #include "app/PlaceRecords.h"
+#include "charts/core/ChartWindowState.h"
 
 #include <QList>
 #include <QString>
@@ -26,4 +27,6 @@ struct TLvSettings {
     // The texts of the latitude and longitude history, oldest first.
     QStringList Latitudes;
     QStringList Longitudes;
+    // The «Verlauf» window, in a section of its own.
+    TChartWindowState Chart;
 };

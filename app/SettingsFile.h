@@ -30,6 +30,11 @@ inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
 // The named time zone of each saved place that has one: "Value<n>=name|zone".
 inline const QString LocationZones = QStringLiteral("LocationZones");
+// The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
+inline const QString Chart = QStringLiteral("Chart");
+inline const QString Width = QStringLiteral("Width");
+inline const QString WindowHeight = QStringLiteral("Height");
+inline const QString Page = QStringLiteral("Page");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
 inline const QStringList PlaceSections{LocationZones};
@@ -45,8 +50,9 @@ inline constexpr int HistoryMaxCount = 20;
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 
 // Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
-// then the places ("Value<n>" of "Locations" anew, "LocCount" counting them,
-// the per-place sections), then the newest HistoryMaxCount entries of each
+// then "Chart" when its geometry is known, then the places ("Value<n>" of
+// "Locations" anew, "LocCount" counting them, the per-place sections), then
+// the newest HistoryMaxCount entries of each
 // history list. Top and Left must be set. Keys and sections the program does
 // not know stay as they are, in "Locations" too. Writes into AIni only; the
 // caller updates the file.
