@@ -43,12 +43,26 @@ int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr) {
     return CliExitWriteFailed;
 }
 
+namespace {
+
+// The system's city library, prepared only when a run searches a city: its
+// preparation sets the message language of the process.
+class TCliGazetteer : public TGazetteer {
+public:
+    QList<TCity> Search(const QString& AText) const override {
+        static const TGeonamesGazetteer gazetteer;
+        return gazetteer.Search(AText);
+    }
+};
+
+} // namespace
+
 TCliDefaults CurrentCliDefaults() {
     // The computer's zone and its wall clock, read from one instant.
     const QDateTime instant = QDateTime::currentDateTimeUtc();
     const TZoneSpec zone = TZoneSpec::System(instant);
     const QDateTime local = instant.toTimeZone(zone.TimeZone());
-    static const TGeonamesGazetteer gazetteer;
+    static const TCliGazetteer gazetteer;
     return {local.date(), QTime(local.time().hour(), local.time().minute()), EstimateDeltaT(), zone,
             &gazetteer};
 }
