@@ -20,6 +20,8 @@ inline const QString Latitudes = QStringLiteral("Latitudes");
 inline const QString Longitudes = QStringLiteral("Longitudes");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The named time zone of each saved place that has one: "Value<n>=name|zone".
+inline const QString LocationZones = QStringLiteral("LocationZones");
 // The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
 inline const QString Chart = QStringLiteral("Chart");
 inline const QString Left = QStringLiteral("Left");
@@ -29,7 +31,7 @@ inline const QString WindowHeight = QStringLiteral("Height");
 inline const QString Page = QStringLiteral("Page");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
-inline const QStringList PlaceSections{};
+inline const QStringList PlaceSections{LocationZones};
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.
