@@ -8,6 +8,8 @@
 #include "format/LocationText.h"
 #include "platform/ConvertError.h"
 #include "platform/DateTimeUtils.h"
+#include "places/ZoneOffsetText.h"
+#include "places/ZonedCalc.h"
 #include "ui_LvMain.h"
 
 void TfrmLvMain::btnCalcClick() {
@@ -18,8 +20,6 @@ void TfrmLvMain::btnCalcClick() {
 
     ui->dcbLat->AddCurrentValue();
     ui->dcbLon->AddCurrentValue();
-    const int zone = InputZone();
-    const TDateTime dateTime = InputDateTime();
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
     // Height before Delta T: a bad height stops here and Delta T is not read.
@@ -27,10 +27,29 @@ void TfrmLvMain::btnCalcClick() {
     const double deltaT = static_cast<double>(ui->edDeltaT->GetValue());
 
     TLumivoData data{};
-    CalcLumivoData(lat, lon, height, dateTime, zone, deltaT, data);
+    Calculate(lat, lon, height, deltaT, data);
     lvData = data;
     ShowResults();
+    ShowZoneOffset();
     ShowPictures();
+}
+
+void TfrmLvMain::Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
+                           TLumivoData& AData) const {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    if (!zone) {
+        CalcLumivoData(ALat, ALon, AHeight, InputDateTime(), InputZone(), ADeltaT, AData);
+        return;
+    }
+    const QTime time = ui->dtTime->time();
+    AData = CalcZonedLumivoData(ALat, ALon, AHeight, ui->dtDate->date(),
+                                QTime(time.hour(), time.minute()), *zone, ADeltaT)
+                .Data;
+}
+
+// The offset the calculation took for the chosen local time, as «UTC+05:30».
+void TfrmLvMain::ShowZoneOffset() {
+    ui->lbZoneOffset->setText(QStringLiteral("UTC") + ZoneOffsetText(lvData.ZoneSeconds));
 }
 
 // A value outside the Earth's coordinates is refused before it reaches the

@@ -31,8 +31,9 @@ int TLocationList::IndexOfName(const QString& AName) const {
     return FItems.IndexOf(AName);
 }
 
-void TLocationList::Store(const QString& AName, double ALat, double ALon, double AHgt) {
-    auto place = std::make_shared<TPosData>(ALat, ALon, AHgt);
+void TLocationList::Store(const QString& AName, double ALat, double ALon, double AHgt,
+                          const QString& AZone) {
+    auto place = std::make_shared<TPosData>(ALat, ALon, AHgt, AZone);
     const int existing = IndexOfName(AName);
     if (existing >= 0)
         FItems.Delete(existing);
@@ -61,7 +62,8 @@ QList<TStoredLocation> TLocationList::ToStored() const {
         const TPosData* pos = Pos(i);
         if (!pos)
             continue;
-        stored.append({Name(i), pos->Lat, pos->Lon, pos->Hgt, LocationText(Name(i), *pos)});
+        stored.append(
+            {Name(i), pos->Lat, pos->Lon, pos->Hgt, LocationText(Name(i), *pos), pos->Zone});
     }
     return stored;
 }
@@ -72,7 +74,8 @@ void TLocationList::MarkWritten(const QList<TStoredLocation>& AWritten) {
 }
 
 void TLocationList::Append(const TStoredLocation& APlace) {
-    FItems.AddObject(APlace.Name, std::make_shared<TPosData>(APlace.Lat, APlace.Lon, APlace.Hgt));
+    FItems.AddObject(APlace.Name, std::make_shared<TPosData>(APlace.Lat, APlace.Lon, APlace.Hgt,
+                                                                 APlace.Zone));
     Remember(APlace.Raw);
 }
 

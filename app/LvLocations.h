@@ -31,7 +31,8 @@ public:
     // Saves a place under AName: a new name is appended; an existing one
     // (apart from letter case) is removed with its object and the place
     // appended anew under AName as given, so it moves to the end.
-    void Store(const QString& AName, double ALat, double ALon, double AHgt);
+    void Store(const QString& AName, double ALat, double ALon, double AHgt,
+               const QString& AZone = {});
 
     // The entries for the list editor; it replaces them in place on OK.
     TStringObjList& Items() { return FItems; }

@@ -10,6 +10,8 @@
 #include "format/DisplayTable.h"
 #include "format/InputFormats.h"
 #include "format/ProgramInfo.h"
+#include "places/NamedZones.h"
+#include "places/ZoneTime.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
 #include "platform/PathUtils.h"
@@ -68,6 +70,9 @@ void TfrmLvMain::FormCreate() {
     FillTimeZones();
     IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
     ReadSettings();
+    // A zone read from the file has a clock of its own.
+    SetNow();
+    UpdateDaylightSavingBox();
     CloseOnQuitSignals(this);
 }
 
@@ -133,6 +138,7 @@ void TfrmLvMain::ApplyDesignedSettings() {
     ui->dtDate->setDisplayFormat(FourDigitYearFormat(FormatSettings().ShortDateFormat));
     ui->dtTime->setDisplayFormat(QStringLiteral("HH:mm"));
     ui->cbDaylightSaving->setChecked(false);
+    FDaylightSavingHint = ui->cbDaylightSaving->toolTip();
     ui->cbTwilight->setCurrentIndex(0);
 }
 
@@ -151,7 +157,7 @@ void TfrmLvMain::SetupPictures() {
         {ui->btnCalc, TGlyph::glCalc, 32},    {ui->BitBtn1, TGlyph::glAbout, 22},
         {ui->btExit, TGlyph::glExit, 22},     {ui->btToday, TGlyph::glToday, 15},
         {ui->btDeltaT, TGlyph::glDeltaT, 15}, {ui->btSavePos, TGlyph::glSavePos, 15},
-        {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btRemPos, TGlyph::glRemPos, 15}, {ui->btCitySearch, TGlyph::glCitySearch, 15},
     };
     for (const Glyph& glyph : glyphs) {
         glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
@@ -180,6 +186,15 @@ void TfrmLvMain::ConnectHandlers() {
     ConnectGuarded(ui->btRemPos, &QPushButton::clicked, this, &TfrmLvMain::btRemPosClick);
     ConnectGuarded(ui->btExit, &QPushButton::clicked, this, &TfrmLvMain::btExitClick);
     ConnectGuarded(ui->BitBtn1, &QPushButton::clicked, this, &TfrmLvMain::BitBtn1Click);
+    ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this,
+                   &TfrmLvMain::cxTimeZoneChange);
+    ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this,
+                   &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->dtTime, &QTimeEdit::timeChanged, this,
+                   &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->btCitySearch, &QPushButton::clicked, this, &TfrmLvMain::btCitySearchClick);
+    // The picture button has no text for a mnemonic; the usual key for finding.
+    ui->btCitySearch->setShortcut(QKeySequence::Find);
 }
 
 void TfrmLvMain::SetStartValues() {
@@ -187,14 +202,43 @@ void TfrmLvMain::SetStartValues() {
     ui->dcbLon->SetValue(lvData.Lon);
     // Whole seconds, a tie going to the even second.
     ui->edDeltaT->SetValue(std::nearbyint(lvData.DeltaT));
-    const QDateTime now = LvNow();
+    SetNow();
+}
+
+void TfrmLvMain::FillTimeZones() {
+    ui->cxTimeZone->FillZones(NamedZoneIds(), LvNow());
+    ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+    SelectComputerZone();
+}
+
+void TfrmLvMain::SelectComputerZone() {
+    ui->cxTimeZone->SelectZone(TZoneSpec::System(LvNow()));
+}
+
+void TfrmLvMain::SetNow() {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    const QDateTime now = zone ? LvNow().toTimeZone(zone->TimeZone()) : LvNow().toLocalTime();
     ui->dtDate->setDate(now.date());
     ui->dtTime->setTime(now.time());
 }
 
-void TfrmLvMain::FillTimeZones() {
-    ui->cxTimeZone->clear();
-    for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
-        ui->cxTimeZone->addItem(TimeZoneText(offset));
-    ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+void TfrmLvMain::cxTimeZoneChange() {
+    UpdateDaylightSavingBox();
+}
+
+void TfrmLvMain::UpdateDaylightSavingBox() {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    ui->cbDaylightSaving->setEnabled(!zone);
+    if (!zone) {
+        ui->cbDaylightSaving->setToolTip(FDaylightSavingHint);
+        return;
+    }
+    const QTime time = ui->dtTime->time();
+    ui->cbDaylightSaving->setChecked(
+        ResolveLocalTime(*zone, ui->dtDate->date(), QTime(time.hour(), time.minute()))
+            .DaylightSaving);
+    ui->cbDaylightSaving->setToolTip(
+        QStringLiteral("Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für eine "
+                       "feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.")
+            .arg(zone->Text()));
 }

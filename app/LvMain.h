@@ -50,6 +50,8 @@ public:
     void btRemPosClick();
     void btExitClick();
     void BitBtn1Click();
+    void cxTimeZoneChange();
+    void btCitySearchClick();
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -61,6 +63,13 @@ private:
     void ConnectHandlers();
     void SetStartValues();
     void FillTimeZones();
+    // The start value of the zone box: the computer's own zone.
+    void SelectComputerZone();
+    // With a named zone the box shows whether daylight saving applies on the
+    // chosen date and cannot be changed; with a whole-hour zone it is the user's.
+    void UpdateDaylightSavingBox();
+    // The date and time pickers show now, as the clock of the chosen zone says.
+    void SetNow();
 
     // The settings file; read once at creation, written once at destruction.
     void ReadSettings();
@@ -76,6 +85,11 @@ private:
     void CheckCoordinates();
     TDateTime InputDateTime() const;
     int InputZone() const;
+    // Calls the engine for the inputs; with a named zone the offset of the
+    // chosen local time is the zone's, and every event is in the offset valid
+    // at its own instant.
+    void Calculate(double ALat, double ALon, double AHeight, double ADeltaT, TLumivoData& AData) const;
+    void ShowZoneOffset();
     void ShowResults();
     void ShowResultField(const TDisplayField& AField);
     void ShowPictures();
@@ -99,4 +113,9 @@ private:
     TLocationList FLocations;
     // The place chosen in cbPosList, recalled once its list has closed; -1 for none.
     int FChosenPlace = -1;
+    // The name of the city last taken from the city search, offered when the
+    // place is saved next.
+    QString FPlaceNameSuggestion;
+    // The daylight-saving box's own hint, shown while the user sets the box.
+    QString FDaylightSavingHint;
 };

@@ -19,9 +19,9 @@ namespace {
 
 // Where cbPosList stands: widened over the height field while its list is
 // open, only its arrow showing otherwise.
-constexpr int PosListOpenLeft = 245;
+constexpr int PosListOpenLeft = 262;
 constexpr int PosListOpenWidth = 121;
-constexpr int PosListClosedLeft = 345;
+constexpr int PosListClosedLeft = 362;
 constexpr int PosListClosedWidth = 21;
 
 void SetLeftAndWidth(QWidget* AControl, int ALeft, int AWidth) {
@@ -29,8 +29,8 @@ void SetLeftAndWidth(QWidget* AControl, int ALeft, int AWidth) {
 }
 
 // The name the user typed, or nothing when it cannot be saved (the reason shown).
-std::optional<QString> AskPlaceName(const QPoint& APos) {
-    QString name;
+std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
+    QString name = ASuggestion;
     if (!InputText(APos, QStringLiteral("Position speichern"), QStringLiteral("Ortsname:"), false,
                    name))
         return std::nullopt;
@@ -54,7 +54,7 @@ bool CommitAngle(TDegreeComboBox* ABox) {
 
 void TfrmLvMain::btSavePosClick() {
     const QPoint dialogPos = BottomRightPos(ui->btSavePos);
-    const std::optional<QString> name = AskPlaceName(dialogPos);
+    const std::optional<QString> name = AskPlaceName(dialogPos, FPlaceNameSuggestion);
     if (!name)
         return;
     if (FLocations.IndexOfName(*name) >= 0 &&
@@ -71,7 +71,9 @@ void TfrmLvMain::btSavePosClick() {
     const double lon = static_cast<double>(ui->dcbLon->Value());
     // A height that does not read stops here; the list stays as it was.
     const double height = static_cast<double>(ui->edHeight->GetValue());
-    FLocations.Store(*name, lat, lon, height);
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    FLocations.Store(*name, lat, lon, height, zone ? zone->Text() : QString());
+    FPlaceNameSuggestion.clear();
     FillPosList();
     WriteSettings();
 }
@@ -103,6 +105,10 @@ void TfrmLvMain::RecallChosenPlace() {
     ui->dcbLat->SetValue(place->Lat);
     ui->dcbLon->SetValue(place->Lon);
     ui->edHeight->SetValue(place->Hgt);
+    // A place saved without a zone, or with one this computer does not know,
+    // leaves the zone box as it is.
+    ui->cxTimeZone->SelectZoneText(place->Zone);
+    FPlaceNameSuggestion.clear();
     btnCalcClick();
 }
 

@@ -19,6 +19,10 @@ struct TLvSettings {
     double DeltaT = 0; // seconds
     int TimeZone = 1;  // hours, -11..12
     bool DaylightSaving = false;
+    // The named zone (an IANA id), or empty for the whole-hour zone above. In
+    // named mode TimeZone and DaylightSaving hold the whole-hour entry
+    // nearest to the zone's offset now, for versions that know no names.
+    QString NamedZone;
     // The places in list order.
     QList<TStoredLocation> Locations;
     // Entries of "Locations" that do not read as a place: never listed, but

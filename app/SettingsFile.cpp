@@ -1,7 +1,9 @@
 #include "app/SettingsFile.h"
 
 #include "app/LocationText.h"
+#include "app/LocationZones.h"
 #include "app/LvTimeZones.h"
+#include "app/LvZoneText.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "platform/History.h"
@@ -41,6 +43,18 @@ void ReadCoordinate(const TMemIniFile& AIni, const QString& AIdent, bool (*AVali
         AValue = read;
 }
 
+// A file of a version without named zones holds only the whole-hour zone;
+// a zone name this computer does not know falls back to it as well.
+void ReadZoneName(const TMemIniFile& AIni, bool AHourRead, TLvSettings& ASettings) {
+    if (AIni.ValueExists(Config, TimeZoneName)) {
+        const QString name = AIni.ReadString(Config, TimeZoneName, QString());
+        TZoneSpec zone;
+        ASettings.NamedZone = TryReadZoneText(name, zone) ? zone.Text() : QString();
+    } else if (AHourRead) {
+        ASettings.NamedZone.clear();
+    }
+}
+
 void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
     if (const auto top = ReadIntegerValue(AIni, Config, Top))
         ASettings.Top = top;
@@ -50,10 +64,12 @@ void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
     ReadCoordinate(AIni, Longitude, IsValidLongitude, ASettings.Lon);
     ReadFloatValue(AIni, Height, ASettings.Height);
     ReadFloatValue(AIni, DeltaT, ASettings.DeltaT);
-    if (const auto zone = ReadIntegerValue(AIni, Config, TimeZone);
-        zone && *zone >= MinTimeZoneOffset && *zone <= MaxTimeZoneOffset)
+    const auto zone = ReadIntegerValue(AIni, Config, TimeZone);
+    const bool zoneRead = zone && *zone >= MinTimeZoneOffset && *zone <= MaxTimeZoneOffset;
+    if (zoneRead)
         ASettings.TimeZone = *zone;
     ASettings.DaylightSaving = AIni.ReadBool(Config, DaylightSaving, ASettings.DaylightSaving);
+    ReadZoneName(AIni, zoneRead, ASettings);
 }
 
 struct TIndexedKey {
@@ -106,6 +122,7 @@ void WriteConfig(TMemIniFile& AIni, const TLvSettings& ASettings) {
     AIni.WriteFloat(Config, DeltaT, ASettings.DeltaT);
     AIni.WriteInteger(Config, TimeZone, ASettings.TimeZone);
     AIni.WriteBool(Config, DaylightSaving, ASettings.DaylightSaving);
+    AIni.WriteString(Config, TimeZoneName, ASettings.NamedZone);
 }
 
 void WriteLocations(TMemIniFile& AIni, const TLvSettings& ASettings) {
@@ -117,6 +134,7 @@ void WriteLocations(TMemIniFile& AIni, const TLvSettings& ASettings) {
     AIni.WriteInteger(Config, LocCount, static_cast<int>(values.size()));
     for (qsizetype i = 0; i < values.size(); ++i)
         AIni.WriteString(Locations, ValuePrefix + QString::number(i), values[i]);
+    WriteLocationZones(AIni, ASettings.Locations, ASettings.UnreadableLocations);
 }
 
 void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList& AList) {
@@ -138,6 +156,7 @@ void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocat
         else
             AUnreadable.append(value);
     }
+    ReadLocationZones(AIni, ALocations);
 }
 
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {

@@ -26,6 +26,7 @@ inline const QString Height = QStringLiteral("Height");
 inline const QString DeltaT = QStringLiteral("DeltaT");
 inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
+inline const QString TimeZoneName = QStringLiteral("TimeZoneName");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
 } // namespace SettingsKeys
@@ -44,7 +45,8 @@ void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocations,
                          QStringList& AUnreadable);
 
-// Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
+// Writes every key of the file in its order: "Config" (Top .. DaylightSaving,
+// TimeZoneName),
 // then "Locations" anew with "LocCount" counting the listed places and the
 // kept unreadable entries, then the newest HistoryMaxCount entries of each
 // history list. Top and Left must be set. Keys and sections the program does
