@@ -60,6 +60,6 @@ void WriteLocationZones(TMemIniFile& AIni, const QList<TStoredLocation>& ALocati
     }
     AIni.EraseSection(SettingsKeys::LocationZones);
     for (qsizetype i = 0; i < values.size(); ++i)
-        AIni.WriteString(SettingsKeys::LocationZones, SettingsKeys::ValuePrefix + QString::number(i),
-                         values[i]);
+        AIni.WriteString(SettingsKeys::LocationZones,
+                         SettingsKeys::ValuePrefix + QString::number(i), values[i]);
 }

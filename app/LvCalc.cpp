@@ -6,10 +6,10 @@
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
 #include "format/LocationText.h"
-#include "platform/ConvertError.h"
-#include "platform/DateTimeUtils.h"
 #include "places/ZoneOffsetText.h"
 #include "places/ZonedCalc.h"
+#include "platform/ConvertError.h"
+#include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
 
 void TfrmLvMain::btnCalcClick() {

@@ -74,8 +74,8 @@ void TLocationList::MarkWritten(const QList<TStoredLocation>& AWritten) {
 }
 
 void TLocationList::Append(const TStoredLocation& APlace) {
-    FItems.AddObject(APlace.Name, std::make_shared<TPosData>(APlace.Lat, APlace.Lon, APlace.Hgt,
-                                                                 APlace.Zone));
+    FItems.AddObject(APlace.Name,
+                     std::make_shared<TPosData>(APlace.Lat, APlace.Lon, APlace.Hgt, APlace.Zone));
     Remember(APlace.Raw);
 }
 

@@ -188,10 +188,8 @@ void TfrmLvMain::ConnectHandlers() {
     ConnectGuarded(ui->BitBtn1, &QPushButton::clicked, this, &TfrmLvMain::BitBtn1Click);
     ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this,
                    &TfrmLvMain::cxTimeZoneChange);
-    ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this,
-                   &TfrmLvMain::UpdateDaylightSavingBox);
-    ConnectGuarded(ui->dtTime, &QTimeEdit::timeChanged, this,
-                   &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->dtTime, &QTimeEdit::timeChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
     ConnectGuarded(ui->btCitySearch, &QPushButton::clicked, this, &TfrmLvMain::btCitySearchClick);
     // The picture button has no text for a mnemonic; the usual key for finding.
     ui->btCitySearch->setShortcut(QKeySequence::Find);

@@ -88,7 +88,8 @@ private:
     // Calls the engine for the inputs; with a named zone the offset of the
     // chosen local time is the zone's, and every event is in the offset valid
     // at its own instant.
-    void Calculate(double ALat, double ALon, double AHeight, double ADeltaT, TLumivoData& AData) const;
+    void Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
+                   TLumivoData& AData) const;
     void ShowZoneOffset();
     void ShowResults();
     void ShowResultField(const TDisplayField& AField);

@@ -9,9 +9,9 @@
 #include "app/WindowPlacement.h"
 #include "controls/NumberEd.h"
 #include "dialogs/ComboBoxItems.h"
+#include "places/ZoneTime.h"
 #include "platform/ConvertError.h"
 #include "platform/MemIniFile.h"
-#include "places/ZoneTime.h"
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 

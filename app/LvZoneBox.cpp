@@ -9,11 +9,10 @@
 #include <QAbstractProxyModel>
 #include <QCompleter>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QStringList>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTimeZone>
 
 namespace {
@@ -46,8 +45,9 @@ QString NamedZoneSearchText(const QByteArray& AZone, const QString& AText) {
     const QTimeZone zone(AZone);
     QString words = QString::fromLatin1(AZone);
     words.replace(u'_', u' ').replace(u'/', u' ');
-    QStringList parts{AText, words,
-                      zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName, GermanLocale())};
+    QStringList parts{
+        AText, words,
+        zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName, GermanLocale())};
     if (zone.hasDaylightTime())
         parts << zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName, GermanLocale());
     return parts.join(u'\n');
@@ -67,6 +67,8 @@ TZoneComboBox::TZoneComboBox(QWidget* parent) : QComboBox(parent) {
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setMaxVisibleItems(ZoneListRows);
     setCompleter(completer);
+    // Return reaches the line edit, also past the list of matches.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &TZoneComboBox::CommitText);
 }
 
 void TZoneComboBox::FillZones(const QList<QByteArray>& ANamedZones, const QDateTime& AAt) {
@@ -153,13 +155,6 @@ void TZoneComboBox::focusOutEvent(QFocusEvent* AEvent) {
         break;
     }
     QComboBox::focusOutEvent(AEvent);
-}
-
-void TZoneComboBox::keyPressEvent(QKeyEvent* AEvent) {
-    if ((AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) &&
-        !completer()->popup()->isVisible())
-        CommitText();
-    QComboBox::keyPressEvent(AEvent);
 }
 
 void TZoneComboBox::AddZone(const QString& AText, const QString& AZoneText,

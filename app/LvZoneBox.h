@@ -40,7 +40,6 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* AEvent) override;
-    void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
     void AddZone(const QString& AText, const QString& AZoneText, const QString& ASearchText);

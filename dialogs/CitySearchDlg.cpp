@@ -22,10 +22,9 @@ QString CoordinateText(double ADegrees) {
 }
 
 QTreeWidgetItem* CityItem(const TCity& ACity) {
-    auto* item = new QTreeWidgetItem(QStringList{ACity.Name, ACity.Region, ACity.Country,
-                                                 CoordinateText(ACity.Lat),
-                                                 CoordinateText(ACity.Lon),
-                                                 QString::fromLatin1(ACity.ZoneId)});
+    auto* item = new QTreeWidgetItem(
+        QStringList{ACity.Name, ACity.Region, ACity.Country, CoordinateText(ACity.Lat),
+                    CoordinateText(ACity.Lon), QString::fromLatin1(ACity.ZoneId)});
     item->setTextAlignment(ccLat, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(ccLon, Qt::AlignRight | Qt::AlignVCenter);
     return item;
@@ -37,8 +36,7 @@ bool IsReturn(int AKey) {
 
 } // namespace
 
-TCitySearchDialog::TCitySearchDialog(std::shared_ptr<const TGazetteer> AGazetteer,
-                                     QWidget* AParent)
+TCitySearchDialog::TCitySearchDialog(std::shared_ptr<const TGazetteer> AGazetteer, QWidget* AParent)
     : QDialog(AParent), ui(std::make_unique<Ui::CitySearchDialog>()),
       FGazetteer(std::move(AGazetteer)) {
     ui->setupUi(this);

@@ -147,10 +147,10 @@ TEST_F(LocationsWindowTest, ChoosingAPlaceRecallsAndCalculates) {
 
     // Opening and closing without a choice changes no input.
     box->showPopup();
-    EXPECT_EQ(box->geometry(), QRect(245, 35, 121, 21));
+    EXPECT_EQ(box->geometry(), QRect(262, 35, 121, 21));
     box->hidePopup();
     QApplication::processEvents();
-    EXPECT_EQ(box->geometry(), QRect(345, 35, 21, 21));
+    EXPECT_EQ(box->geometry(), QRect(362, 35, 21, 21));
     EXPECT_EQ(W.Child<TDegreeComboBox>("dcbLat")->Value(), 10);
     EXPECT_EQ(W.Form->Data().Lat, 50);
 
@@ -159,7 +159,7 @@ TEST_F(LocationsWindowTest, ChoosingAPlaceRecallsAndCalculates) {
     box->view()->setCurrentIndex(box->model()->index(1, 0));
     QTest::keyClick(box->view(), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return W.Form->Data().Lat != 50; }));
-    EXPECT_EQ(box->geometry(), QRect(345, 35, 21, 21));
+    EXPECT_EQ(box->geometry(), QRect(362, 35, 21, 21));
     EXPECT_EQ(W.Child<TDegreeComboBox>("dcbLat")->currentText(), "-33:51:54.0");
     EXPECT_EQ(W.Child<TDegreeComboBox>("dcbLon")->currentText(), "151:12:33.8");
     EXPECT_EQ(W.Child<TFloatEdit>("edHeight")->text(), "58.0");

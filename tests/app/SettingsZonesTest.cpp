@@ -57,15 +57,15 @@ TEST_F(SettingsZonesTest, NearestWholeHourEntry) {
         TWholeHourZone Expected;
     };
     const Case cases[] = {
-        {7200, true, {1, true}},        // Berlin in summer: MEZ with the box ticked
-        {3600, false, {1, false}},      // and in winter
-        {19800, false, {6, false}},     // India +5:30, half hours away from zero
-        {20700, false, {6, false}},     // Nepal +5:45
-        {-12600, false, {-4, false}},   // Newfoundland -3:30
-        {37800, true, {10, true}},      // Adelaide +10:30 in its summer
-        {50400, false, {12, false}},    // Kiribati +14 is kept in the list
-        {-43200, false, {-11, false}},  // -12 as well
-        {46800, true, {12, true}},      // New Zealand summer +13
+        {7200, true, {1, true}},       // Berlin in summer: MEZ with the box ticked
+        {3600, false, {1, false}},     // and in winter
+        {19800, false, {6, false}},    // India +5:30, half hours away from zero
+        {20700, false, {6, false}},    // Nepal +5:45
+        {-12600, false, {-4, false}},  // Newfoundland -3:30
+        {37800, true, {10, true}},     // Adelaide +10:30 in its summer
+        {50400, false, {12, false}},   // Kiribati +14 is kept in the list
+        {-43200, false, {-11, false}}, // -12 as well
+        {46800, true, {12, true}},     // New Zealand summer +13
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.OffsetSeconds);
