@@ -31,12 +31,19 @@ constexpr TSpokenUnit kSpokenUnits[] = {
     {"min", "Minuten"}, {"s", "Sekunden"},     {"m", "Metern"},
 };
 
-// Picture buttons that have no hint of their own.
+// Short names of the picture buttons and the saved-places box, which show no
+// text; their hints say at more length what they do.
 struct TButtonName {
     const char* ControlName;
     const char* Name;
 };
 constexpr TButtonName kButtonNames[] = {
+    {"btSavePos", "Ort in Liste speichern"},
+    {"cbPosList", "Gespeicherten Ort abrufen"},
+    {"btRemPos", "Ort aus der Liste löschen"},
+    {"btDeltaT", "Delta T aus Datum berechnen"},
+    {"btToday", "Datum und Uhrzeit auf jetzt setzen"},
+    {"btnCalc", "Berechnen"},
     {"BitBtn1", "Über das Programm"},
     {"btExit", "Programm beenden"},
 };
@@ -92,8 +99,13 @@ QList<QLabel*> SiblingTextLabels(const QWidget* AControl) {
     return labels;
 }
 
-// The label whose text stands over the control, flush with its left edge.
+// The label whose text stands over the control, flush with its left edge;
+// a label made its caption in the form's design comes first.
 QLabel* CaptionLabel(const QWidget* AControl) {
+    for (QLabel* label : SiblingTextLabels(AControl)) {
+        if (label->buddy() == AControl)
+            return label;
+    }
     const QRect field = AControl->geometry();
     QLabel* best = nullptr;
     int bestGap = kCaptionGap + 1;
@@ -131,18 +143,17 @@ std::optional<QString> FixedButtonName(const QWidget* AButton) {
     return std::nullopt;
 }
 
-// A button that shows only a picture is named by its hint; the hint is its
-// tooltip too, so one text serves the eye and the ear.
+// A button that shows only a picture is named by its short name, else by its
+// hint; a button without a hint shows its name on hover.
 void NamePictureButton(QAbstractButton* AButton) {
-    QString name = AButton->toolTip();
-    if (name.isEmpty())
-        name = FixedButtonName(AButton).value_or(QString());
+    const QString name = FixedButtonName(AButton).value_or(AButton->toolTip());
     AButton->setAccessibleName(name);
-    AButton->setToolTip(name);
+    if (AButton->toolTip().isEmpty())
+        AButton->setToolTip(name);
 }
 
-// An input's name: the caption over it, else its hint (the saved places show
-// only an arrow), else the caption of its box (the twilight kind).
+// An input's name: the caption over it, else its short name (the saved
+// places show only an arrow), else the caption of its box (the twilight kind).
 QString InputName(QWidget* AInput, const QWidget* AForm) {
     const QString band = BandOf(AInput, AForm);
     if (const auto* button = qobject_cast<const QAbstractButton*>(AInput))
@@ -151,8 +162,8 @@ QString InputName(QWidget* AInput, const QWidget* AForm) {
     const QString unitText = unit ? unit->text() : QString();
     if (const QLabel* caption = CaptionLabel(AInput))
         return FieldAccessibleName(caption->text(), unitText, band);
-    if (!AInput->toolTip().isEmpty())
-        return AInput->toolTip();
+    if (const std::optional<QString> name = FixedButtonName(AInput))
+        return *name;
     return FieldAccessibleName(GroupOf(AInput, AForm), unitText, band);
 }
 
@@ -177,10 +188,14 @@ void LinkCaption(QWidget* AControl) {
 
 // Date and time boxes hand the focus to their inner edit, and a screen
 // reader announces that edit, so it carries the same name.
+// The hint, which says what the control is for, is its description.
 void NameControl(QWidget* AControl, const QString& AName) {
     AControl->setAccessibleName(AName);
-    if (QWidget* inner = AControl->focusProxy())
+    AControl->setAccessibleDescription(AControl->toolTip());
+    if (QWidget* inner = AControl->focusProxy()) {
         inner->setAccessibleName(AName);
+        inner->setAccessibleDescription(AControl->toolTip());
+    }
 }
 
 // Results are read-only but still taken by Tab, so they can be selected and
@@ -216,6 +231,7 @@ void SetupAccessibility(QWidget* AForm) {
     for (QWidget* control : ReadingOrder(AForm)) {
         if (IsPictureButton(control)) {
             NamePictureButton(static_cast<QAbstractButton*>(control));
+            control->setAccessibleDescription(control->toolTip());
             continue;
         }
         LinkCaption(control);

@@ -2,6 +2,7 @@
 
 #include "app/LvAccessibility.h"
 #include "app/LvClock.h"
+#include "app/LvFieldWidths.h"
 #include "app/LvPictures.h"
 #include "app/LvTimeZones.h"
 #include "app/LvWindowFont.h"
@@ -19,8 +20,10 @@
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QShowEvent>
 #include <cmath>
@@ -74,6 +77,8 @@ void TfrmLvMain::FormCreate() {
     SetNow();
     UpdateDaylightSavingBox();
     CloseOnQuitSignals(this);
+    // The zone list is filled now: the layout learns its widest entry.
+    FitFieldsToWidestTexts(this);
 }
 
 void TfrmLvMain::FormShow() {
@@ -95,17 +100,19 @@ void TfrmLvMain::showEvent(QShowEvent* AEvent) {
     RunGuarded([this] { FormShow(); });
 }
 
+void TfrmLvMain::changeEvent(QEvent* AEvent) {
+    QWidget::changeEvent(AEvent);
+    // Another font writes the widest values wider or narrower.
+    if (AEvent->type() == QEvent::FontChange)
+        FitFieldsToWidestTexts(this);
+}
+
 void TfrmLvMain::ApplyDesignedSettings() {
     setFont(WindowFont());
-    // Only the four band captions are bold; fonts set this way do not pass on
-    // to the controls inside.
-    setStyleSheet(QStringLiteral("#gbInput, #gbCommon, #gbSun, #gbMoon { font-weight: bold; }"));
+    ShowBandCaptionsBold();
+    FitFieldsToWidestTexts(this);
+    // The designed size; the layouts make it larger where the font needs room.
     resize(526, 611);
-    // Captions size themselves to their text, as the font in use writes it.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
-            label->adjustSize();
-    }
 
     for (TDegreeComboBox* box : {ui->dcbLat, ui->dcbLon}) {
         box->setEditable(true);
@@ -140,6 +147,20 @@ void TfrmLvMain::ApplyDesignedSettings() {
     ui->cbDaylightSaving->setChecked(false);
     FDaylightSavingHint = ui->cbDaylightSaving->toolTip();
     ui->cbTwilight->setCurrentIndex(0);
+}
+
+// Only the four band captions are bold. Each font sets only its weight, so
+// family, size and width still follow the window's font when that changes.
+void TfrmLvMain::ShowBandCaptionsBold() {
+    QFont bold;
+    bold.setBold(true);
+    QFont normal;
+    normal.setBold(false);
+    for (QGroupBox* band : {ui->gbInput, ui->gbCommon, ui->gbSun, ui->gbMoon}) {
+        band->setFont(bold);
+        for (QWidget* child : band->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->setFont(normal);
+    }
 }
 
 void TfrmLvMain::SetupPictures() {
@@ -226,17 +247,20 @@ void TfrmLvMain::cxTimeZoneChange() {
 
 void TfrmLvMain::UpdateDaylightSavingBox() {
     const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
-    ui->cbDaylightSaving->setEnabled(!zone);
-    if (!zone) {
-        ui->cbDaylightSaving->setToolTip(FDaylightSavingHint);
-        return;
+    QCheckBox* box = ui->cbDaylightSaving;
+    box->setEnabled(!zone);
+    QString hint = FDaylightSavingHint;
+    if (zone) {
+        const QTime time = ui->dtTime->time();
+        box->setChecked(
+            ResolveLocalTime(*zone, ui->dtDate->date(), QTime(time.hour(), time.minute()))
+                .DaylightSaving);
+        hint =
+            QStringLiteral("Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für "
+                           "eine feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.")
+                .arg(zone->Text());
     }
-    const QTime time = ui->dtTime->time();
-    ui->cbDaylightSaving->setChecked(
-        ResolveLocalTime(*zone, ui->dtDate->date(), QTime(time.hour(), time.minute()))
-            .DaylightSaving);
-    ui->cbDaylightSaving->setToolTip(
-        QStringLiteral("Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für eine "
-                       "feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.")
-            .arg(zone->Text()));
+    // A screen reader gives the hint as the box's description.
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
 }

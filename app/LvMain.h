@@ -55,10 +55,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    void changeEvent(QEvent* AEvent) override;
 
 private:
     // Start-up pieces, in the order FormCreate runs them.
     void ApplyDesignedSettings();
+    void ShowBandCaptionsBold();
     void SetupPictures();
     void ConnectHandlers();
     void SetStartValues();

@@ -17,16 +17,9 @@
 
 namespace {
 
-// Where cbPosList stands: widened over the height field while its list is
-// open, only its arrow showing otherwise.
-constexpr int PosListOpenLeft = 262;
+// While its list is open cbPosList widens to the left, over the height
+// field, so the names can be read; closed, only its arrow shows.
 constexpr int PosListOpenWidth = 121;
-constexpr int PosListClosedLeft = 362;
-constexpr int PosListClosedWidth = 21;
-
-void SetLeftAndWidth(QWidget* AControl, int ALeft, int AWidth) {
-    AControl->setGeometry(ALeft, AControl->y(), AWidth, AControl->height());
-}
 
 // The name the user typed, or nothing when it cannot be saved (the reason shown).
 std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
@@ -79,12 +72,16 @@ void TfrmLvMain::btSavePosClick() {
 }
 
 void TfrmLvMain::cbPosListDropDown() {
-    SetLeftAndWidth(ui->cbPosList, PosListOpenLeft, PosListOpenWidth);
+    const QRect closed = ui->cbPosList->geometry();
+    ui->cbPosList->setGeometry(closed.right() + 1 - PosListOpenWidth, closed.y(), PosListOpenWidth,
+                               closed.height());
     ui->cbPosList->raise();
 }
 
 void TfrmLvMain::cbPosListCloseUp() {
-    SetLeftAndWidth(ui->cbPosList, PosListClosedLeft, PosListClosedWidth);
+    // The layout puts it back in its place beside the buttons.
+    ui->gbInput->layout()->invalidate();
+    ui->gbInput->layout()->activate();
     // Qt reports the choice only after the list has closed; closing without a
     // choice recalls nothing.
     QMetaObject::invokeMethod(
@@ -114,8 +111,9 @@ void TfrmLvMain::RecallChosenPlace() {
 
 void TfrmLvMain::btRemPosClick() {
     int index = -1;
-    if (!EditStringList(BottomRightPos(ui->btSavePos), QString(), ui->cbPosList->toolTip(),
-                        FLocations.Items(), TEditOptions{TEditOption::eoDelete}, index))
+    if (!EditStringList(BottomRightPos(ui->btSavePos), QString(),
+                        QStringLiteral("Gespeicherte Orte bearbeiten"), FLocations.Items(),
+                        TEditOptions{TEditOption::eoDelete}, index))
         return;
     FillPosList();
     WriteSettings();

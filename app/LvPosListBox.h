@@ -9,6 +9,10 @@ class TPosListBox : public QComboBox {
 public:
     explicit TPosListBox(QWidget* parent = nullptr) : QComboBox(parent) {}
 
+    // Closed, only the arrow shows: the box is as narrow as its least width.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     void showPopup() override;
     void hidePopup() override;
 

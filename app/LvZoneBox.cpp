@@ -69,6 +69,8 @@ TZoneComboBox::TZoneComboBox(QWidget* parent) : QComboBox(parent) {
     setCompleter(completer);
     // Return reaches the line edit, also past the list of matches.
     connect(lineEdit(), &QLineEdit::returnPressed, this, &TZoneComboBox::CommitText);
+    // A named zone's text is longer than the box: its id at the start shows.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->home(false); });
 }
 
 void TZoneComboBox::FillZones(const QList<QByteArray>& ANamedZones, const QDateTime& AAt) {
@@ -83,7 +85,7 @@ void TZoneComboBox::FillZones(const QList<QByteArray>& ANamedZones, const QDateT
         AddZone(text, QString::fromLatin1(zone), NamedZoneSearchText(zone, text));
     }
 
-    // The open lists are as wide as their longest entry, the box stays as designed.
+    // The open lists are as wide as their longest entry.
     int widest = 0;
     for (int i = 0; i < count(); ++i)
         widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));

@@ -31,10 +31,10 @@ const TStop kTabStops[] = {
     {"cbPosList", "Gespeicherten Ort abrufen"},
     {"btRemPos", "Ort aus der Liste löschen"},
     {"edDeltaT", "Delta T in Sekunden (Ort und Zeit)"},
-    {"btDeltaT", "Delta aus Datum berechnen"},
+    {"btDeltaT", "Delta T aus Datum berechnen"},
     {"dtDate", "Datum (Ort und Zeit)"},
     {"dtTime", "Zeit (Ort und Zeit)"},
-    {"btToday", "Datum und auf aktuellen Wert setzen"},
+    {"btToday", "Datum und Uhrzeit auf jetzt setzen"},
     {"cxTimeZone", "Zeitzone (Ort und Zeit)"},
     {"cbDaylightSaving", "Sommerzeit (Ort und Zeit)"},
     {"edJD", "Julianisches Datum (Allgemeine Angaben)"},
@@ -206,13 +206,18 @@ TEST_F(AccessibilityTest, EveryResultFieldIsNamedOnceWithItsCaptionAndBand) {
     }
 }
 
-TEST_F(AccessibilityTest, PictureButtonsTellWhatTheyDoOnHover) {
-    for (QAbstractButton* button : Window->findChildren<QAbstractButton*>()) {
-        if (!button->text().isEmpty())
+// Every input and button says on hover, in words, what it is for; a screen
+// reader gives the same text as the description.
+TEST_F(AccessibilityTest, EveryControlTellsWhatItDoesOnHover) {
+    for (const TStop& stop : kTabStops) {
+        auto* control = Child<QWidget>(stop.Control);
+        if (auto* edit = qobject_cast<QLineEdit*>(control); edit && edit->isReadOnly())
             continue;
-        SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_FALSE(button->toolTip().isEmpty());
-        EXPECT_EQ(AccessibleName(button), button->toolTip());
+        SCOPED_TRACE(stop.Control);
+        const QString tip = control->toolTip();
+        EXPECT_GE(tip.count(u' '), 2) << tip.toStdString();
+        EXPECT_TRUE(tip.front().isUpper()) << tip.toStdString();
+        EXPECT_EQ(control->accessibleDescription(), tip);
     }
 }
 

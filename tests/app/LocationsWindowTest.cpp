@@ -145,12 +145,14 @@ TEST_F(LocationsWindowTest, ChoosingAPlaceRecallsAndCalculates) {
     SetPlace(10, 20, 0);
     auto* box = W.Child<QComboBox>("cbPosList");
 
-    // Opening and closing without a choice changes no input.
+    // Opening widens the box to the left; closing without a choice puts it
+    // back and changes no input.
+    const QRect closed = box->geometry();
     box->showPopup();
-    EXPECT_EQ(box->geometry(), QRect(262, 35, 121, 21));
+    EXPECT_EQ(box->geometry(), QRect(closed.right() - 120, closed.y(), 121, closed.height()));
     box->hidePopup();
     QApplication::processEvents();
-    EXPECT_EQ(box->geometry(), QRect(362, 35, 21, 21));
+    EXPECT_EQ(box->geometry(), closed);
     EXPECT_EQ(W.Child<TDegreeComboBox>("dcbLat")->Value(), 10);
     EXPECT_EQ(W.Form->Data().Lat, 50);
 
@@ -159,7 +161,7 @@ TEST_F(LocationsWindowTest, ChoosingAPlaceRecallsAndCalculates) {
     box->view()->setCurrentIndex(box->model()->index(1, 0));
     QTest::keyClick(box->view(), Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return W.Form->Data().Lat != 50; }));
-    EXPECT_EQ(box->geometry(), QRect(362, 35, 21, 21));
+    EXPECT_EQ(box->geometry(), closed);
     EXPECT_EQ(W.Child<TDegreeComboBox>("dcbLat")->currentText(), "-33:51:54.0");
     EXPECT_EQ(W.Child<TDegreeComboBox>("dcbLon")->currentText(), "151:12:33.8");
     EXPECT_EQ(W.Child<TFloatEdit>("edHeight")->text(), "58.0");
@@ -173,7 +175,7 @@ TEST_F(LocationsWindowTest, ListEditorRemovesOnlyOnOk) {
     SavePlace("A", 1, 1, 1);
     SavePlace("B", 2, 2, 2);
     WhenModal([](QWidget* ADialog) {
-        EXPECT_EQ(ChildOf<QLabel>(ADialog, "lbDesc")->text(), "Gespeicherten Ort abrufen");
+        EXPECT_EQ(ChildOf<QLabel>(ADialog, "lbDesc")->text(), "Gespeicherte Orte bearbeiten");
         EXPECT_FALSE(ChildOf<QPushButton>(ADialog, "btnAdd")->isVisible());
         EXPECT_FALSE(ChildOf<QPushButton>(ADialog, "btnEdit")->isVisible());
         EXPECT_TRUE(ChildOf<QPushButton>(ADialog, "btnDelete")->isVisible());

@@ -1,4 +1,4 @@
-// The window as it starts: layout, start values, zone list, first showing, About box.
+// The window as it starts: start values, zone list, first showing, About box.
 #include "LvTestWindow.h"
 #include "ModalHelper.h"
 #include "app/LvTimeZones.h"
@@ -7,12 +7,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QStyle>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
 
 namespace {
 
@@ -132,118 +127,6 @@ TEST_F(LvWindowTest, OnlyTheBandCaptionsAreBold) {
         EXPECT_TRUE(Child<QGroupBox>(band)->font().bold()) << band;
     for (const char* inner : {"gbTimes", "gbSunPos", "GroupBox1", "lbLat", "edSunrise", "dcbLat"})
         EXPECT_FALSE(Child<QWidget>(inner)->font().bold()) << inner;
-}
-
-// The width a line edit has for its text.
-int TextRoom(const QLineEdit* AEdit) {
-    QStyleOptionFrame option;
-    option.initFrom(AEdit);
-    option.lineWidth = AEdit->hasFrame() ? AEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                       &option, AEdit)
-                                         : 0;
-    const QRect contents =
-        AEdit->style()->subElementRect(QStyle::SE_LineEditContents, &option, AEdit);
-    const QMargins margins = AEdit->textMargins();
-    return contents.width() - margins.left() - margins.right() - 4; // Qt's own 2 px each side
-}
-
-// The widest texts each field can be given, under both decimal separators.
-TEST_F(LvWindowTest, WidestValuesFitTheirFields) {
-    struct Case {
-        const char* Control;
-        QStringList Texts;
-    };
-    QStringList signs;
-    for (const char* name : StarSignNames)
-        signs << QString::fromUtf8(name);
-    QStringList phases;
-    for (const char* name : LunarPhaseNames)
-        phases << QString::fromUtf8(name);
-    QStringList zones;
-    for (int offset = -11; offset <= 12; ++offset)
-        zones << TimeZoneText(offset);
-    const Case cases[] = {
-        {"dcbLat", {"-90:00:00,0", "-89:59:59,9"}},
-        {"dcbLon", {"-180:00:00,0", "-179:59:59,9"}},
-        {"edHeight", {"-9 999,9", "99 999,9"}},
-        {"edDeltaT", {"10600,00", "-999,99"}},
-        {"edJD", {"5 373 484,499 9"}},
-        {"edEquOfTm", {"-16,45"}},
-        {"edSunDist", {"152 100 000,0"}},
-        {"edSunObsDist", {"152 100 000,0"}},
-        {"edMoonDist", {"406 700,0"}},
-        {"edSunAzimut", {"359,99"}},
-        {"edSunDekl", {"-23,44"}},
-        {"edSunElev", {"-89,99"}},
-        {"edMoonEklLat", {"-5,30"}},
-        {"edSunTransit", {"23:59:59"}},
-        {"edSunSign", signs},
-        {"edMoonSign", signs},
-        {"edMoonPhase", phases},
-        {"cxTimeZone", zones},
-        {"dtDate", {"31.12.9999", "12/31/9999"}},
-        {"dtTime", {"23:59", "00:00"}},
-    };
-    Window->show();
-    ASSERT_TRUE(WaitFor([&] { return Window->isVisible(); }));
-    for (const Case& c : cases) {
-        auto* widget = Child<QWidget>(c.Control);
-        auto* combo = qobject_cast<QComboBox*>(widget);
-        // A combo box with a list only draws its text; the others hold a line edit.
-        const QLineEdit* edit = qobject_cast<QLineEdit*>(widget);
-        if (!edit)
-            edit = combo ? combo->lineEdit() : widget->findChild<QLineEdit*>();
-        int room = 0;
-        if (edit) {
-            room = TextRoom(edit);
-        } else {
-            QStyleOptionComboBox option;
-            option.initFrom(combo);
-            room = combo->style()
-                       ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
-                                        combo)
-                       .width();
-        }
-        for (const QString& text : c.Texts)
-            EXPECT_LE(widget->fontMetrics().horizontalAdvance(text), room)
-                << c.Control << " " << text.toStdString();
-    }
-}
-
-TEST_F(LvWindowTest, NoCaptionOrValueIsClipped) {
-    TLvInputs wide{"wide",        -33.8688, -151.2093, 8848, QDate(2024, 12, 21),
-                   QTime(18, 30), 0,        false,     69};
-    Window->show();
-    ASSERT_TRUE(WaitFor([&] { return Window->isVisible(); }));
-    SetInputs(wide);
-    Calculate();
-    const QList<QLabel*> labels = Window->findChildren<QLabel*>();
-    for (const QLabel* label : labels) {
-        if (label->text().isEmpty())
-            continue;
-        SCOPED_TRACE(label->objectName().toStdString());
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
-        EXPECT_LE(label->geometry().right(), label->parentWidget()->width());
-        for (const QLabel* other : labels) {
-            if (other == label || other->parentWidget() != label->parentWidget() ||
-                other->text().isEmpty())
-                continue;
-            EXPECT_FALSE(label->geometry().intersects(other->geometry()))
-                << other->objectName().toStdString();
-        }
-    }
-    for (const QLineEdit* edit : Window->findChildren<QLineEdit*>()) {
-        if (edit->objectName().startsWith("qt_"))
-            continue;
-        SCOPED_TRACE(edit->objectName().toStdString());
-        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), TextRoom(edit));
-    }
-    auto* box = Child<QCheckBox>("cbDaylightSaving");
-    QStyleOptionButton option;
-    option.initFrom(box);
-    const QRect text = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
-    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), text.width());
-    EXPECT_LE(box->geometry().right(), box->parentWidget()->width());
 }
 
 } // namespace

@@ -1,0 +1,167 @@
+// The calculation of a zone's day: every event of the whole 23- or 25-hour
+// day, each in the offset valid at its own instant, checked against the
+// engine run in plain UT and converted.
+#include "places/ZonedCalc.h"
+
+#include "platform/DateTimeUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double DeltaTSeconds = 69;
+
+TZoneSpec Named(const char* AId) {
+    TZoneSpec Spec;
+    EXPECT_TRUE(TZoneSpec::TryNamed(AId, Spec)) << AId;
+    return Spec;
+}
+
+// The earliest instant (seconds since the epoch) of the event field within
+// [AFrom, ATo), from the engine's UT days that overlap it; NaN when none.
+double EarliestUTEvent(double ALat, double ALon, double TLumivoData::*AField, qint64 AFrom,
+                       qint64 ATo) {
+    double Best = std::nan("");
+    const QDate First = QDateTime::fromSecsSinceEpoch(AFrom, QTimeZone::utc()).date();
+    const QDate Last = QDateTime::fromSecsSinceEpoch(ATo, QTimeZone::utc()).date();
+    for (QDate Date = First; Date <= Last; Date = Date.addDays(1)) {
+        TLumivoData d{};
+        CalcLumivoData(ALat, ALon, 0, ComposeDateTime(Date, QTime(12, 0)), 0, DeltaTSeconds, d);
+        const double Midnight =
+            static_cast<double>(QDateTime(Date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch());
+        const double Instant = Midnight + d.*AField * 3600;
+        if (Instant >= AFrom && Instant < ATo && !(Instant >= Best)) {
+            Best = Instant;
+        }
+    }
+    return Best;
+}
+
+} // namespace
+
+TEST(ZonedCalc, SwitchDaysHoldEveryEventOfTheWholeDayInItsOwnOffset) {
+    struct Case {
+        const char* Zone;
+        double Lat, Lon;
+        QDate Date;
+    };
+    const Case Cases[] = {
+        {"Europe/Berlin", 52.52, 13.405, {2024, 3, 31}},
+        {"Europe/Berlin", 52.52, 13.405, {2024, 10, 27}},
+        {"America/New_York", 40.71, -74.01, {2024, 3, 10}},
+        {"America/New_York", 40.71, -74.01, {2024, 11, 3}},
+        {"Australia/Sydney", -33.87, 151.21, {2024, 10, 6}},
+        {"Australia/Sydney", -33.87, 151.21, {2024, 4, 7}},
+        {"America/Santiago", -33.45, -70.67, {2024, 9, 8}},
+        {"America/Santiago", -33.45, -70.67, {2024, 4, 6}},
+        {"Europe/Oslo", 59.91, 10.75, {2024, 10, 27}},
+        // The Moon transits in the 25th hour of this day, after 23:00 winter time.
+        {"Europe/Berlin", 45, 13.4, {2012, 10, 28}},
+    };
+    int Events = 0;
+    int EventsInOtherOffset = 0;
+    for (const Case& c : Cases) {
+        const TZoneSpec Zone = Named(c.Zone);
+        for (int Shift = -1; Shift <= 1; ++Shift) {
+            const QDate Date = c.Date.addDays(Shift);
+            SCOPED_TRACE(std::string(c.Zone) + " " + Date.toString(Qt::ISODate).toStdString());
+            const TZonedLumivoData R =
+                CalcZonedLumivoData(c.Lat, c.Lon, 0, Date, QTime(12, 0), Zone, DeltaTSeconds);
+            const qint64 From = R.Day.Start.toSecsSinceEpoch();
+            const qint64 To = R.Day.End.toSecsSinceEpoch();
+            for (int i = 0; i < ZonedEventCount; ++i) {
+                const TZonedEventField& F = ZonedEventFields()[static_cast<std::size_t>(i)];
+                SCOPED_TRACE(F.Name);
+                const double Want = EarliestUTEvent(c.Lat, c.Lon, F.Field, From, To);
+                const double Hours = R.Data.*F.Field;
+                if (std::isnan(Want)) {
+                    EXPECT_TRUE(std::isnan(Hours)) << Hours;
+                    EXPECT_FALSE(R.EventTime(i).isValid());
+                    continue;
+                }
+                ASSERT_TRUE(std::isfinite(Hours));
+                ++Events;
+                const QDateTime Wall = QDateTime::fromSecsSinceEpoch(
+                    static_cast<qint64>(std::floor(Want)), Zone.TimeZone());
+                const int Offset = Wall.offsetFromUtc();
+                EXPECT_EQ(R.EventOffsetSeconds[static_cast<std::size_t>(i)], Offset);
+                EventsInOtherOffset += Offset != R.Moment.OffsetSeconds;
+                const double WallHours =
+                    (Want + Offset -
+                     static_cast<double>(
+                         QDateTime(Date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch())) /
+                    3600;
+                EXPECT_NEAR(Hours, WallHours, 1e-6);
+                EXPECT_TRUE(Hours >= 0 && Hours < 24) << Hours;
+                EXPECT_EQ(R.EventTime(i).toSecsSinceEpoch(), static_cast<qint64>(std::floor(Want)));
+                EXPECT_EQ(R.EventTime(i).offsetFromUtc(), Offset);
+            }
+        }
+    }
+    EXPECT_GT(Events, 250);
+    EXPECT_GT(EventsInOtherOffset, 0); // the switch days do mix offsets
+}
+
+TEST(ZonedCalc, OrdinaryDaysAreTheEnginesRecordBitForBit) {
+    struct Case {
+        const char* Zone;
+        QDate Date;
+        QTime Time;
+        int Offset;
+    };
+    const Case Cases[] = {
+        {"Europe/Berlin", {2024, 6, 21}, {12, 0}, 7200},
+        {"Asia/Kolkata", {2024, 1, 5}, {6, 15}, 19800},
+        {"Asia/Kathmandu", {2024, 9, 1}, {23, 45}, 20700},
+        {"Pacific/Chatham", {2024, 7, 1}, {0, 0}, 45900},
+        {"Pacific/Marquesas", {2024, 3, 3}, {18, 30}, -34200},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Zone);
+        const TZonedLumivoData R =
+            CalcZonedLumivoData(52.52, 13.405, 34, c.Date, c.Time, Named(c.Zone), DeltaTSeconds);
+        TLumivoData Want;
+        std::memset(&Want, 0, sizeof Want);
+        CalcLumivoDataSeconds(52.52, 13.405, 34, ComposeDateTime(c.Date, c.Time), c.Offset,
+                              DeltaTSeconds, Want);
+        EXPECT_EQ(R.Data.ZoneSeconds, c.Offset);
+        EXPECT_EQ(R.Moment.OffsetSeconds, c.Offset);
+        EXPECT_EQ(R.Data.DateTime, Want.DateTime);
+        EXPECT_EQ(R.Data.JD, Want.JD);
+        EXPECT_EQ(R.Data.SunAz, Want.SunAz);
+        EXPECT_EQ(R.Data.MoonAlt, Want.MoonAlt);
+        for (const TZonedEventField& F : ZonedEventFields()) {
+            SCOPED_TRACE(F.Name);
+            const double Got = R.Data.*F.Field;
+            const double Expected = Want.*F.Field;
+            EXPECT_TRUE(std::isnan(Expected) ? std::isnan(Got) : Got == Expected) << Got;
+        }
+    }
+}
+
+TEST(ZonedCalc, TheLastHourOfALongDayHasItsEvents) {
+    const TZonedLumivoData R = CalcZonedLumivoData(45, 13.4, 0, {2012, 10, 28}, {12, 0},
+                                                   Named("Europe/Berlin"), DeltaTSeconds);
+    constexpr int MoonTransit = 10;
+    ASSERT_STREQ(ZonedEventFields()[MoonTransit].Name, "MoonTransit");
+    EXPECT_EQ(R.EventTime(MoonTransit).toString(Qt::ISODate),
+              QStringLiteral("2012-10-28T23:07:46+01:00"));
+    EXPECT_GE(R.Day.Start.secsTo(R.EventTime(MoonTransit)), 86400);
+}
+
+TEST(ZonedCalc, AMovedTimeIsTheMomentItWasMovedTo) {
+    const TZoneSpec Berlin = Named("Europe/Berlin");
+    const TZonedLumivoData R =
+        CalcZonedLumivoData(52.52, 13.405, 34, {2024, 3, 31}, {2, 30}, Berlin, DeltaTSeconds);
+    EXPECT_TRUE(R.Moment.Moved);
+    EXPECT_EQ(R.Data.ZoneSeconds, 7200);
+    EXPECT_EQ(R.Data.Zone, 2);
+    EXPECT_EQ(R.Data.DateTime, ComposeDateTime(QDate(2024, 3, 31), QTime(3, 30)));
+    const TZonedLumivoData Invalid =
+        CalcZonedLumivoData(52.52, 13.405, 34, QDate(), {2, 30}, Berlin, DeltaTSeconds);
+    EXPECT_FALSE(Invalid.Moment.Moment.isValid());
+    EXPECT_TRUE(std::isnan(Invalid.Data.SunRise));
+}
