@@ -12,6 +12,12 @@
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
 
+namespace {
+
+constexpr int SecondsPerHour = 3600;
+
+} // namespace
+
 void TfrmLvMain::btnCalcClick() {
     // A button takes no focus, so typed text has not been read yet.
     ui->dcbLat->CommitText();
@@ -32,6 +38,7 @@ void TfrmLvMain::btnCalcClick() {
     ShowResults();
     ShowZoneOffset();
     ShowPictures();
+    FollowInChart(ChartInputOf(lat, lon, height, data, InputZoneSpec()));
 }
 
 void TfrmLvMain::Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
@@ -72,6 +79,10 @@ void TfrmLvMain::CheckCoordinates() {
 int TfrmLvMain::InputZone() const {
     const int offset = TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex());
     return ui->cbDaylightSaving->isChecked() ? offset + 1 : offset;
+}
+
+TZoneSpec TfrmLvMain::InputZoneSpec() const {
+    return ui->cxTimeZone->ChosenZone().value_or(TZoneSpec::Fixed(InputZone() * SecondsPerHour));
 }
 
 // The date at the whole minute of the time picker; seconds are dropped.

@@ -24,7 +24,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QShowEvent>
 #include <cmath>
 
@@ -87,7 +89,9 @@ void TfrmLvMain::FormShow() {
 }
 
 void TfrmLvMain::FormDestroy() {
-    WriteSettings();
+    // A file that could not be read at start is never written; that was said then.
+    if (!FSettingsFile.WriteRefused())
+        WriteSettings();
 }
 
 void TfrmLvMain::showEvent(QShowEvent* AEvent) {
@@ -175,10 +179,15 @@ void TfrmLvMain::SetupPictures() {
         int Size;
     };
     const Glyph glyphs[] = {
-        {ui->btnCalc, TGlyph::glCalc, 32},    {ui->BitBtn1, TGlyph::glAbout, 22},
-        {ui->btExit, TGlyph::glExit, 22},     {ui->btToday, TGlyph::glToday, 15},
-        {ui->btDeltaT, TGlyph::glDeltaT, 15}, {ui->btSavePos, TGlyph::glSavePos, 15},
-        {ui->btRemPos, TGlyph::glRemPos, 15}, {ui->btCitySearch, TGlyph::glCitySearch, 15},
+        {ui->btnCalc, TGlyph::glCalc, 32},
+        {ui->btnChart, TGlyph::glChart, 32},
+        {ui->BitBtn1, TGlyph::glAbout, 22},
+        {ui->btExit, TGlyph::glExit, 22},
+        {ui->btToday, TGlyph::glToday, 15},
+        {ui->btDeltaT, TGlyph::glDeltaT, 15},
+        {ui->btSavePos, TGlyph::glSavePos, 15},
+        {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btCitySearch, TGlyph::glCitySearch, 15},
     };
     for (const Glyph& glyph : glyphs) {
         glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
@@ -207,13 +216,19 @@ void TfrmLvMain::ConnectHandlers() {
     ConnectGuarded(ui->btRemPos, &QPushButton::clicked, this, &TfrmLvMain::btRemPosClick);
     ConnectGuarded(ui->btExit, &QPushButton::clicked, this, &TfrmLvMain::btExitClick);
     ConnectGuarded(ui->BitBtn1, &QPushButton::clicked, this, &TfrmLvMain::BitBtn1Click);
+    ConnectGuarded(ui->btnChart, &QPushButton::clicked, this, &TfrmLvMain::btnChartClick);
+    auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    chart->setObjectName(QStringLiteral("scChart"));
+    ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
     ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this,
                    &TfrmLvMain::cxTimeZoneChange);
     ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
     ConnectGuarded(ui->dtTime, &QTimeEdit::timeChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
     ConnectGuarded(ui->btCitySearch, &QPushButton::clicked, this, &TfrmLvMain::btCitySearchClick);
     // The picture button has no text for a mnemonic; the usual key for finding.
-    ui->btCitySearch->setShortcut(QKeySequence::Find);
+    auto* citySearch = new QShortcut(QKeySequence::Find, this);
+    citySearch->setObjectName(QStringLiteral("scCitySearch"));
+    ConnectGuarded(citySearch, &QShortcut::activated, this, &TfrmLvMain::btCitySearchClick);
 }
 
 void TfrmLvMain::SetStartValues() {

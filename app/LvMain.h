@@ -2,19 +2,25 @@
 // The main window: the place and time inputs, every result field of one
 // calculation, the saved locations and the commands around them.
 #include "app/LvLocations.h"
+#include "app/SettingsStore.h"
+#include "charts/core/ChartInput.h"
+#include "charts/core/ChartWindowState.h"
 #include "engine/Lumivo.h"
+#include "places/ZoneSpec.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmLvMain;
 }
 struct TDisplayField;
 class QLineEdit;
+class TfrmLvChart;
 
 class TfrmLvMain : public QWidget {
     Q_OBJECT
@@ -34,6 +40,10 @@ public:
     // The text of the About box, lines joined by CR LF.
     QString AboutText() const;
 
+    // Saves the place under AName as the save button does after its dialogs,
+    // and writes the settings file.
+    void SavePlace(const QString& AName, double ALat, double ALon, double AHgt);
+
     // Event handlers; the window's controls are connected to them.
     void FormCreate();
     void btnCalcClick();
@@ -52,6 +62,11 @@ public:
     void BitBtn1Click();
     void cxTimeZoneChange();
     void btCitySearchClick();
+    // Opens the «Verlauf» window (made at the first click) on the last calculation.
+    void btnChartClick();
+
+    // The «Verlauf» window once it was opened, else nullptr.
+    TfrmLvChart* ChartWindow() const { return FChart; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -73,7 +88,8 @@ private:
     // The date and time pickers show now, as the clock of the chosen zone says.
     void SetNow();
 
-    // The settings file; read once at creation, written once at destruction.
+    // The settings file: read at creation, written after each change of the
+    // saved places and at destruction.
     void ReadSettings();
     void WriteSettings();
 
@@ -87,6 +103,9 @@ private:
     void CheckCoordinates();
     TDateTime InputDateTime() const;
     int InputZone() const;
+    // The zone the inputs are in: the named one, or the whole hours with
+    // daylight saving as a fixed offset.
+    TZoneSpec InputZoneSpec() const;
     // Calls the engine for the inputs; with a named zone the offset of the
     // chosen local time is the zone's, and every event is in the offset valid
     // at its own instant.
@@ -97,9 +116,18 @@ private:
     void ShowResultField(const TDisplayField& AField);
     void ShowPictures();
 
+    // The «Verlauf» window follows every calculation; a day chosen there
+    // becomes the date and is calculated.
+    TChartInput ChartInputOf(double ALat, double ALon, double AHeight, const TLumivoData& AData,
+                             const TZoneSpec& AZone) const;
+    void FollowInChart(const TChartInput& AInput);
+    void ChartDateChosen(const QDate& ADate);
+    TChartWindowState ChartState() const;
+
     std::unique_ptr<Ui::TfrmLvMain> ui;
 
     QString IniName;
+    TSettingsStore FSettingsFile;
     QString PrgName;
     QString ProgVersName;
     QString ProgVersDate;
@@ -121,4 +149,9 @@ private:
     QString FPlaceNameSuggestion;
     // The daylight-saving box's own hint, shown while the user sets the box.
     QString FDaylightSavingHint;
+
+    TfrmLvChart* FChart = nullptr; // a child window, made when first opened
+    std::optional<TChartInput> FChartInput;
+    // What the settings file held for the window until it is made.
+    TChartWindowState FChartState;
 };

@@ -4,6 +4,7 @@
 #include "app/LvMain.h"
 
 #include "app/LocationText.h"
+#include "app/SettingsFile.h"
 #include "controls/NumberEd.h"
 #include "dialogs/EditStringListDlg.h"
 #include "dialogs/InpText.h"
@@ -64,8 +65,15 @@ void TfrmLvMain::btSavePosClick() {
     const double lon = static_cast<double>(ui->dcbLon->Value());
     // A height that does not read stops here; the list stays as it was.
     const double height = static_cast<double>(ui->edHeight->GetValue());
-    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
-    FLocations.Store(*name, lat, lon, height, zone ? zone->Text() : QString());
+    SavePlace(*name, lat, lon, height);
+}
+
+void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, double AHgt) {
+    // The place keeps the named zone chosen now; with a whole-hour zone it has none.
+    QMap<QString, QString> extras;
+    if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
+        extras.insert(SettingsKeys::PlaceZones, zone->Text());
+    FLocations.Store(AName, ALat, ALon, AHgt, extras);
     FPlaceNameSuggestion.clear();
     FillPosList();
     WriteSettings();
@@ -104,16 +112,19 @@ void TfrmLvMain::RecallChosenPlace() {
     ui->edHeight->SetValue(place->Hgt);
     // A place saved without a zone, or with one this computer does not know,
     // leaves the zone box as it is.
-    ui->cxTimeZone->SelectZoneText(place->Zone);
+    ui->cxTimeZone->SelectZoneText(FLocations.Extra(index, SettingsKeys::PlaceZones));
     FPlaceNameSuggestion.clear();
     btnCalcClick();
 }
 
 void TfrmLvMain::btRemPosClick() {
-    int index = -1;
-    if (!EditStringList(BottomRightPos(ui->btSavePos), QString(),
-                        QStringLiteral("Gespeicherte Orte bearbeiten"), FLocations.Items(),
-                        TEditOptions{TEditOption::eoDelete}, index))
+    const auto edit = [this](TStringObjList& AItems) {
+        int index = -1;
+        return EditStringList(BottomRightPos(ui->btSavePos), QString(),
+                              QStringLiteral("Gespeicherte Orte bearbeiten"), AItems,
+                              TEditOptions{TEditOption::eoDelete}, index);
+    };
+    if (!FLocations.Edit(edit))
         return;
     FillPosList();
     WriteSettings();

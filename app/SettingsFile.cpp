@@ -1,19 +1,17 @@
 #include "app/SettingsFile.h"
 
 #include "app/LocationText.h"
-#include "app/LocationZones.h"
 #include "app/LvTimeZones.h"
 #include "app/LvZoneText.h"
+#include "app/PlaceRecords.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "platform/History.h"
 #include "platform/MemIniFile.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -47,9 +45,10 @@ void ReadCoordinate(const TMemIniFile& AIni, const QString& AIdent, bool (*AVali
 // a zone name this computer does not know falls back to it as well.
 void ReadZoneName(const TMemIniFile& AIni, bool AHourRead, TLvSettings& ASettings) {
     if (AIni.ValueExists(Config, TimeZoneName)) {
-        const QString name = AIni.ReadString(Config, TimeZoneName, QString());
         TZoneSpec zone;
-        ASettings.NamedZone = TryReadZoneText(name, zone) ? zone.Text() : QString();
+        ASettings.NamedZone =
+            TryReadZoneText(AIni.ReadString(Config, TimeZoneName, QString()), zone) ? zone.Text()
+                                                                                    : QString();
     } else if (AHourRead) {
         ASettings.NamedZone.clear();
     }
@@ -72,27 +71,27 @@ void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
     ReadZoneName(AIni, zoneRead, ASettings);
 }
 
-struct TIndexedKey {
-    quint64 Index;
-    QString Key;
-};
+// A geometry only when all four keys read and the size is not empty; the
+// page only when it names one of the two.
+void ReadChart(const TMemIniFile& AIni, TChartWindowState& AState) {
+    const auto left = ReadIntegerValue(AIni, Chart, Left);
+    const auto top = ReadIntegerValue(AIni, Chart, Top);
+    const auto width = ReadIntegerValue(AIni, Chart, Width);
+    const auto height = ReadIntegerValue(AIni, Chart, WindowHeight);
+    if (left && top && width && height && *width > 0 && *height > 0)
+        AState.Geometry = QRect(*left, *top, *width, *height);
+    if (const auto page = ReadIntegerValue(AIni, Chart, Page); page && (*page == 0 || *page == 1))
+        AState.Page = *page;
+}
 
-// The "Value<n>" keys of ASection by n; keys of equal n keep their file order.
-std::vector<TIndexedKey> IndexedValueKeys(const TMemIniFile& AIni, const QString& ASection) {
-    static const QRegularExpression pattern(QStringLiteral("^value([0-9]+)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    std::vector<TIndexedKey> keys;
-    for (const QString& key : AIni.ReadSection(ASection)) {
-        const QRegularExpressionMatch match = pattern.match(key);
-        if (!match.hasMatch())
-            continue;
-        bool ok = false;
-        const quint64 index = match.captured(1).toULongLong(&ok);
-        keys.push_back({ok ? index : ULLONG_MAX, key});
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const TIndexedKey& A, const TIndexedKey& B) { return A.Index < B.Index; });
-    return keys;
+void WriteChart(TMemIniFile& AIni, const TChartWindowState& AState) {
+    if (!AState.Geometry)
+        return;
+    AIni.WriteInteger(Chart, Left, AState.Geometry->left());
+    AIni.WriteInteger(Chart, Top, AState.Geometry->top());
+    AIni.WriteInteger(Chart, Width, AState.Geometry->width());
+    AIni.WriteInteger(Chart, WindowHeight, AState.Geometry->height());
+    AIni.WriteInteger(Chart, Page, AState.Page);
 }
 
 // A history entry written under the other decimal separator is rewritten in
@@ -125,18 +124,6 @@ void WriteConfig(TMemIniFile& AIni, const TLvSettings& ASettings) {
     AIni.WriteString(Config, TimeZoneName, ASettings.NamedZone);
 }
 
-void WriteLocations(TMemIniFile& AIni, const TLvSettings& ASettings) {
-    AIni.EraseSection(Locations);
-    QStringList values;
-    for (const TStoredLocation& place : ASettings.Locations)
-        values.append(place.Raw);
-    values.append(ASettings.UnreadableLocations);
-    AIni.WriteInteger(Config, LocCount, static_cast<int>(values.size()));
-    for (qsizetype i = 0; i < values.size(); ++i)
-        AIni.WriteString(Locations, ValuePrefix + QString::number(i), values[i]);
-    WriteLocationZones(AIni, ASettings.Locations, ASettings.UnreadableLocations);
-}
-
 void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList& AList) {
     const TStringObjList newest(NewestHistory(AList));
     SaveHistory(AIni, ASection, ValuePrefix, true, newest, HistoryMaxCount, false);
@@ -144,35 +131,29 @@ void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList&
 
 } // namespace
 
-void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocations,
-                         QStringList& AUnreadable) {
-    for (const TIndexedKey& key : IndexedValueKeys(AIni, Locations)) {
-        const QString value = AIni.ReadString(Locations, key.Key, QString());
-        if (value.isEmpty())
-            continue;
-        TStoredLocation place;
-        if (TryReadLocation(value, place))
-            ALocations.append(place);
-        else
-            AUnreadable.append(value);
-    }
-    ReadLocationZones(AIni, ALocations);
-}
-
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
     ReadConfig(AIni, ASettings);
-    ASettings.Locations.clear();
-    ASettings.UnreadableLocations.clear();
-    ReadStoredLocations(AIni, ASettings.Locations, ASettings.UnreadableLocations);
+    ReadChart(AIni, ASettings.Chart);
+    ASettings.Places = ReadPlaceRecords(AIni, PlaceSections);
     ReadHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
     ReadHistory(AIni, SettingsKeys::Longitudes, ASettings.Longitudes);
 }
 
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
     WriteConfig(AIni, ASettings);
-    WriteLocations(AIni, ASettings);
+    WriteChart(AIni, ASettings.Chart);
+    WritePlaceRecords(AIni, ASettings.Places, PlaceSections);
     WriteHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
     WriteHistory(AIni, SettingsKeys::Longitudes, ASettings.Longitudes);
+}
+
+bool HoldsLvSettings(const TMemIniFile& AIni) {
+    for (const QString& section :
+         QStringList{Config, Locations, Latitudes, Longitudes} + PlaceSections) {
+        if (AIni.SectionExists(section))
+            return true;
+    }
+    return false;
 }
 
 QStringList NewestHistory(const QStringList& AList) {

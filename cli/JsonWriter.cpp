@@ -54,6 +54,13 @@ void AppendJsonNumber(QString& AOut, double AValue) {
         AOut += QLatin1String("null");
 }
 
+QString JsonMemberKey(QStringView AKey) {
+    QString key;
+    AppendJsonString(key, AKey);
+    key += QLatin1Char(':');
+    return key;
+}
+
 TJsonObject::TJsonObject(QString& AOut) : FOut(AOut) {
     FOut += QLatin1Char('{');
 }
@@ -66,6 +73,23 @@ void TJsonObject::AddKey(QStringView AKey) {
     FOut += QLatin1Char(':');
 }
 
+void TJsonObject::AddMemberKey(const QString& AMemberKey) {
+    if (!FEmpty)
+        FOut += QLatin1Char(',');
+    FEmpty = false;
+    FOut += AMemberKey;
+}
+
+void TJsonObject::AddString(const QString& AMemberKey, QStringView AText) {
+    AddMemberKey(AMemberKey);
+    AppendJsonString(FOut, AText);
+}
+
+void TJsonObject::AddNumber(const QString& AMemberKey, double AValue) {
+    AddMemberKey(AMemberKey);
+    AppendJsonNumber(FOut, AValue);
+}
+
 void TJsonObject::AddString(QStringView AKey, QStringView AText) {
     AddKey(AKey);
     AppendJsonString(FOut, AText);
@@ -74,6 +98,14 @@ void TJsonObject::AddString(QStringView AKey, QStringView AText) {
 void TJsonObject::AddNumber(QStringView AKey, double AValue) {
     AddKey(AKey);
     AppendJsonNumber(FOut, AValue);
+}
+
+void TJsonObject::AddStringOrNull(QStringView AKey, QStringView AText) {
+    AddKey(AKey);
+    if (AText.isEmpty())
+        FOut += QLatin1String("null");
+    else
+        AppendJsonString(FOut, AText);
 }
 
 TJsonObject TJsonObject::AddObject(QStringView AKey) {

@@ -14,9 +14,6 @@ struct TStoredLocation {
     double Hgt = 0; // metres
     // The value exactly as it stands in the file, to recognise it again later.
     QString Raw;
-    // The place's named zone (an IANA id) as stored, or empty when the place
-    // has none; it is kept apart from the place text (see app/LocationZones.h).
-    QString Zone = {};
 };
 
 inline constexpr QChar LocationFieldSeparator = u'|';

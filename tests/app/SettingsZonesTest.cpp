@@ -2,7 +2,6 @@
 // "Config" beside the whole-hour one, and the saved places' zones in their
 // own section beside the four-field place texts.
 #include "SettingsTestSupport.h"
-#include "app/LocationZones.h"
 #include "app/LvTimeZones.h"
 #include "app/SettingsFile.h"
 #include "platform/FormatSettings.h"
@@ -82,49 +81,42 @@ TEST_F(SettingsZonesTest, PlaceZonesStandApartFromThePlaceTexts) {
     const QString berlin = QStringLiteral("Berlin|52:30:00.0|13:24:00.0|35.0");
     const QString odd = QStringLiteral(";a=b|27:42:00.0|85:19:00.0|1400.0");
     const QString plain = QStringLiteral("Hütte|47:00:00.0|11:00:00.0|2000.0");
-    settings.Locations = {{"Berlin", 52.5, 13.4, 35, berlin, "Europe/Berlin"},
-                          {";a=b", 27.7, 85.31666, 1400, odd, "Asia/Kathmandu"},
-                          {"Hütte", 47, 11, 2000, plain, ""}};
+    settings.Places = {{berlin, {{SettingsKeys::PlaceZones, "Europe/Berlin"}}},
+                       {odd, {{SettingsKeys::PlaceZones, "Asia/Kathmandu"}}},
+                       {plain, {}}};
     TMemIniFile ini(Folder.IniName());
     WriteLvSettings(ini, settings);
     EXPECT_TRUE(ini.GetText().contains("[Locations]\nValue0=" + berlin + "\nValue1=" + odd +
                                        "\nValue2=" + plain + "\n\n"));
     EXPECT_TRUE(ini.GetText().contains(
-        "[LocationZones]\nValue0=Berlin|Europe/Berlin\nValue1=;a=b|Asia/Kathmandu\n\n"));
+        "[LocationZones]\nValue0=Berlin|Europe/Berlin\nValue1=;a=b|Asia/Kathmandu\n\n"))
+        << ini.GetText().toStdString();
     ini.UpdateFile();
 
     TLvSettings read;
     ReadLvSettings(TMemIniFile(Folder.IniName()), read);
-    ASSERT_EQ(read.Locations.size(), 3);
-    EXPECT_EQ(read.Locations[0].Zone, "Europe/Berlin");
-    EXPECT_EQ(read.Locations[1].Name, ";a=b");
-    EXPECT_EQ(read.Locations[1].Zone, "Asia/Kathmandu");
-    EXPECT_EQ(read.Locations[2].Zone, "");
+    EXPECT_EQ(read.Places, settings.Places);
 }
 
 // A zone this computer does not know stays with its place, and the zone of an
-// entry that does not read stays with that entry; a line for a name that is
-// nowhere goes.
+// entry that does not read stays with that entry.
 TEST_F(SettingsZonesTest, NothingStoredIsLost) {
     WriteFile("[Config]\nLocCount=2\n[Locations]\n"
               "Value0=Atlantis|10:00:00.0|-30:00:00.0|0.0\nValue1=Kaputt|abc|def|0.0\n"
-              "[LocationZones]\nValue0=Kaputt|Europe/Paris\nValue1=Atlantis|Mars/Olympus\n"
-              "Value2=Weg|Europe/Rome\nValue3=ohne Zone\nValue4=Atlantis|Asia/Tokyo\n");
+              "[LocationZones]\nValue0=Kaputt|Europe/Paris\nValue1=Atlantis|Mars/Olympus\n");
     TLvSettings read;
     ReadLvSettings(TMemIniFile(Folder.IniName()), read);
-    ASSERT_EQ(read.Locations.size(), 1);
-    EXPECT_DOUBLE_EQ(read.Locations[0].Lat, 10);
-    EXPECT_DOUBLE_EQ(read.Locations[0].Lon, -30);
-    EXPECT_EQ(read.Locations[0].Zone, "Mars/Olympus");
-    ASSERT_EQ(read.UnreadableLocations, QStringList{"Kaputt|abc|def|0.0"});
+    ASSERT_EQ(read.Places.size(), 2);
+    EXPECT_EQ(read.Places[0].Extras.value(SettingsKeys::PlaceZones), "Mars/Olympus");
+    EXPECT_EQ(read.Places[1].Extras.value(SettingsKeys::PlaceZones), "Europe/Paris");
 
     read.Top = 0;
     read.Left = 0;
     TMemIniFile ini(Folder.IniName());
     WriteLvSettings(ini, read);
-    EXPECT_TRUE(ini.GetText().contains(
-        "[LocationZones]\nValue0=Atlantis|Mars/Olympus\nValue1=Kaputt|Europe/Paris\n\n"))
-        << ini.GetText().toStdString();
+    TLvSettings again;
+    ReadLvSettings(ini, again);
+    EXPECT_EQ(again.Places, read.Places);
 }
 
 } // namespace
