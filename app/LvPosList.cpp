@@ -72,7 +72,7 @@ void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, doubl
     // The place keeps the named zone chosen now; with a whole-hour zone it has none.
     QMap<QString, QString> extras;
     if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
-        extras.insert(SettingsKeys::PlaceZones, zone->Text());
+        extras.insert(SettingsKeys::LocationZones, zone->Text());
     FLocations.Store(AName, ALat, ALon, AHgt, extras);
     FPlaceNameSuggestion.clear();
     FillPosList();
@@ -112,7 +112,7 @@ void TfrmLvMain::RecallChosenPlace() {
     ui->edHeight->SetValue(place->Hgt);
     // A place saved without a zone, or with one this computer does not know,
     // leaves the zone box as it is.
-    ui->cxTimeZone->SelectZoneText(FLocations.Extra(index, SettingsKeys::PlaceZones));
+    ui->cxTimeZone->SelectZoneText(FLocations.Extra(index, SettingsKeys::LocationZones));
     FPlaceNameSuggestion.clear();
     btnCalcClick();
 }

@@ -29,6 +29,8 @@ inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
 inline const QString TimeZoneName = QStringLiteral("TimeZoneName");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The named time zone of each saved place that has one: "Value<n>=name|zone".
+inline const QString LocationZones = QStringLiteral("LocationZones");
 // The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
 inline const QString Chart = QStringLiteral("Chart");
 inline const QString Width = QStringLiteral("Width");
@@ -36,10 +38,7 @@ inline const QString WindowHeight = QStringLiteral("Height");
 inline const QString Page = QStringLiteral("Page");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
-// The named zone of each saved place ("Europe/Berlin"); a place without one
-// keeps the zone box as it is when recalled.
-inline const QString PlaceZones = QStringLiteral("LocationZones");
-inline const QStringList PlaceSections{PlaceZones};
+inline const QStringList PlaceSections{LocationZones};
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.

@@ -81,8 +81,8 @@ TEST_F(SettingsZonesTest, PlaceZonesStandApartFromThePlaceTexts) {
     const QString berlin = QStringLiteral("Berlin|52:30:00.0|13:24:00.0|35.0");
     const QString odd = QStringLiteral(";a=b|27:42:00.0|85:19:00.0|1400.0");
     const QString plain = QStringLiteral("Hütte|47:00:00.0|11:00:00.0|2000.0");
-    settings.Places = {{berlin, {{SettingsKeys::PlaceZones, "Europe/Berlin"}}},
-                       {odd, {{SettingsKeys::PlaceZones, "Asia/Kathmandu"}}},
+    settings.Places = {{berlin, {{SettingsKeys::LocationZones, "Europe/Berlin"}}},
+                       {odd, {{SettingsKeys::LocationZones, "Asia/Kathmandu"}}},
                        {plain, {}}};
     TMemIniFile ini(Folder.IniName());
     WriteLvSettings(ini, settings);
@@ -107,8 +107,8 @@ TEST_F(SettingsZonesTest, NothingStoredIsLost) {
     TLvSettings read;
     ReadLvSettings(TMemIniFile(Folder.IniName()), read);
     ASSERT_EQ(read.Places.size(), 2);
-    EXPECT_EQ(read.Places[0].Extras.value(SettingsKeys::PlaceZones), "Mars/Olympus");
-    EXPECT_EQ(read.Places[1].Extras.value(SettingsKeys::PlaceZones), "Europe/Paris");
+    EXPECT_EQ(read.Places[0].Extras.value(SettingsKeys::LocationZones), "Mars/Olympus");
+    EXPECT_EQ(read.Places[1].Extras.value(SettingsKeys::LocationZones), "Europe/Paris");
 
     read.Top = 0;
     read.Left = 0;
