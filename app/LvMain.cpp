@@ -128,16 +128,7 @@ void TfrmLvMain::ApplyDesignedSettings() {
     }
     ui->edDeltaT->setAlignment(TAlignment::taRightJustify);
 
-    for (const TDisplayField& field : DisplayFields()) {
-        auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
-        edit->setReadOnly(true);
-        if (auto* number = qobject_cast<TFloatEdit*>(edit)) {
-            number->setFloatFormat(field.Format);
-            number->setDigits(static_cast<quint16>(field.Digits));
-            number->setDecimal(static_cast<quint16>(field.Decimal));
-            number->setThSeparator(QChar(field.ThSeparator));
-        }
-    }
+    BindResultControls();
 
     ui->dtDate->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     ui->dtDate->setDisplayFormat(FourDigitYearFormat(FormatSettings().ShortDateFormat));
@@ -225,4 +216,22 @@ void TfrmLvMain::FillTimeZones() {
     for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
         ui->cxTimeZone->addItem(TimeZoneText(offset));
     ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+}
+
+// Each row of the display table gets its control once; a calculation then
+// writes the fields without looking them up.
+void TfrmLvMain::BindResultControls() {
+    FResultControls.clear();
+    for (const TDisplayField& field : DisplayFields()) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
+        edit->setReadOnly(true);
+        auto* number = qobject_cast<TFloatEdit*>(edit);
+        if (number) {
+            number->setFloatFormat(field.Format);
+            number->setDigits(static_cast<quint16>(field.Digits));
+            number->setDecimal(static_cast<quint16>(field.Decimal));
+            number->setThSeparator(QChar(field.ThSeparator));
+        }
+        FResultControls.append({&field, edit, number});
+    }
 }

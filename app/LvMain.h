@@ -19,6 +19,7 @@ class TfrmLvMain;
 }
 struct TDisplayField;
 class QLineEdit;
+class TFloatEdit;
 class TfrmLvChart;
 
 class TfrmLvMain : public QWidget {
@@ -94,7 +95,14 @@ private:
     TDateTime InputDateTime() const;
     int InputZone() const;
     void ShowResults();
-    void ShowResultField(const TDisplayField& AField);
+    // A result field with its control, bound once when the window is built.
+    struct TResultControl {
+        const TDisplayField* Field;
+        QLineEdit* Edit;
+        TFloatEdit* Number; // the same control when the field is numeric, else nullptr
+    };
+    void BindResultControls();
+    void ShowResultField(const TResultControl& AControl);
     void ShowPictures();
 
     // The «Verlauf» window follows every calculation; a day chosen there
@@ -113,6 +121,7 @@ private:
     QString ProgVersName;
     QString ProgVersDate;
     TLumivoData lvData{};
+    QList<TResultControl> FResultControls;
 
     // Image lists: signs in the order of TStarSign, phases in the order of
     // TLunarPhase, once as seen north and once as seen south of the equator.

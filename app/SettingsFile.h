@@ -28,6 +28,8 @@ inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The named time zone of each saved place that has one: "Value<n>=name|zone".
+inline const QString LocationZones = QStringLiteral("LocationZones");
 // The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
 inline const QString Chart = QStringLiteral("Chart");
 inline const QString Width = QStringLiteral("Width");
@@ -35,7 +37,7 @@ inline const QString WindowHeight = QStringLiteral("Height");
 inline const QString Page = QStringLiteral("Page");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
-inline const QStringList PlaceSections{};
+inline const QStringList PlaceSections{LocationZones};
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.
