@@ -1,6 +1,9 @@
 #pragma once
 // The layout of the settings file: which section and key holds which value,
-// in which form, and what a missing or unreadable value gives.
+// in which form, and what a missing or unreadable value gives. How the file
+// itself is read and written, and what a missing file or one that cannot be
+// read gives (defaults without a word; defaults, one message and never
+// overwritten), is SettingsStore.h.
 //
 // Values written under the other decimal separator ("," instead of "." or the
 // reverse) read all the same: every float, angle, place and history text that
