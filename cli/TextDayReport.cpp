@@ -1,6 +1,6 @@
 #include "cli/TextDayReport.h"
 
-#include "format/DisplayTable.h"
+#include "format/DayText.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "format/StringUtils.h"
@@ -63,40 +63,14 @@ void TTextDayReport::WriteInputs(const TCliDay& ADay) {
 }
 
 void TTextDayReport::WriteResults(const TLumivoData& AData) {
-    // A heading is written where the band, the group box or the twilight page
-    // changes, so every caption reads in the context the window gives it.
-    QString band;
-    QString group;
-    QString page;
-    for (const TDisplayField& field : DisplayFields()) {
-        const QString fieldBand = DisplayBandName(field.Band);
-        // The common band's only group box carries the band's own caption.
-        const QString fieldGroup = Utf8(field.Group) == fieldBand ? QString() : Utf8(field.Group);
-        const QString fieldPage = Utf8(field.Page);
-        const bool newBand = fieldBand != band;
-        const bool newGroup = newBand || fieldGroup != group;
-        if (newBand)
-            WriteLine(0, fieldBand);
-        if (newGroup && !fieldGroup.isEmpty())
-            WriteLine(1, fieldGroup);
-        if ((newGroup || fieldPage != page) && !fieldPage.isEmpty())
-            WriteLine(2, fieldPage);
-        band = fieldBand;
-        group = fieldGroup;
-        page = fieldPage;
-        const int depth = 1 + (group.isEmpty() ? 0 : 1) + (page.isEmpty() ? 0 : 1);
-        WriteValue(depth, Utf8(field.Caption), DisplayText(field, AData), Utf8(field.Unit));
-    }
+    FOut << DayResultsText(AData);
 }
 
 void TTextDayReport::WriteLine(int ADepth, const QString& AText) {
-    FOut << QString(2 * ADepth, QChar(u' ')) << AText << '\n';
+    FOut << DayTextLine(ADepth, AText);
 }
 
 void TTextDayReport::WriteValue(int ADepth, const QString& ACaption, const QString& AValue,
                                 const QString& AUnit) {
-    QString line = ACaption + QStringLiteral(": ") + AValue;
-    if (!AUnit.isEmpty())
-        line += QChar(u' ') + AUnit;
-    WriteLine(ADepth, line);
+    FOut << DayTextValue(ADepth, ACaption, AValue, AUnit);
 }
