@@ -7,7 +7,9 @@
 // 1990-2100. BM_CalcYear/<year> measures dates of one year: far from 1990 the
 // orbits' angles are many turns long. BM_FarYears times the same dates of the
 // years 1, 1990 and 9999 interleaved in one loop and gives the far years'
-// time as ratios to 1990 (ratio_1, ratio_9999).
+// time as ratios to 1990 (ratio_1, ratio_9999). BM_AlmanacOverSingle times 366
+// consecutive dates at four places as single calls and as one almanac pass,
+// interleaved, and gives how many times faster a date of the almanac is (speedup).
 #include "EngineGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -85,6 +87,43 @@ void BM_FarYears(benchmark::State& State) {
     State.counters["ratio_9999"] = Ratio(2);
 }
 BENCHMARK(BM_FarYears)->Unit(benchmark::kMicrosecond);
+
+void BM_AlmanacOverSingle(benchmark::State& State) {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::size_t Days = 366;
+    std::vector<TDateTime> Dates(Days);
+    // Berlin's offsets of 2024: summer time from March 31 to October 27.
+    std::vector<std::int32_t> Offsets(Days);
+    for (std::size_t i = 0; i < Days; ++i) {
+        Dates[i] = DayCount(2024, 1, 1, 12) + static_cast<double>(i);
+        Offsets[i] = i >= 90 && i < 300 ? 7200 : 3600;
+    }
+    const double Places[][2] = {{52.52, 13.405}, {-33.87, 151.2}, {69.65, 18.96}, {0, -78.5}};
+    std::vector<TLumivoData> Records(Days);
+    Clock::duration Single{};
+    Clock::duration Almanac{};
+    for (auto _ : State) {
+        for (const auto& P : Places) {
+            const auto t0 = Clock::now();
+            for (std::size_t i = 0; i < Days; ++i) {
+                CalcLumivoDataSeconds(P[0], P[1], 34, Dates[i], Offsets[i], 69, Records[i]);
+            }
+            const auto t1 = Clock::now();
+            CalcLumivoAlmanac(P[0], P[1], 34, Dates, Offsets, 69, Records);
+            const auto t2 = Clock::now();
+            benchmark::DoNotOptimize(Records.data());
+            Single += t1 - t0;
+            Almanac += t2 - t1;
+        }
+    }
+    const double Dates4 = static_cast<double>(State.iterations()) * 4 * Days;
+    State.counters["single_ns"] = std::chrono::duration<double, std::nano>(Single).count() / Dates4;
+    State.counters["almanac_ns"] =
+        std::chrono::duration<double, std::nano>(Almanac).count() / Dates4;
+    State.counters["speedup"] =
+        std::chrono::duration<double>(Single) / std::chrono::duration<double>(Almanac);
+}
+BENCHMARK(BM_AlmanacOverSingle)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

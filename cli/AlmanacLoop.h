@@ -1,6 +1,7 @@
 #pragma once
 // The date loop: AOptions.Days consecutive dates from AOptions.Date, each at
-// the same zone time and offset, one engine call per date.
+// the same zone time and offset, as one almanac: each date reuses the UT days
+// its neighbour searched.
 #include "cli/CliOptions.h"
 #include "cli/CliReport.h"
 

@@ -72,10 +72,6 @@ double NormalizeAngle(double x) {
     return r < TwoPi ? r : 0.0;
 }
 
-TSinCos SinCosOf(double x) {
-    return {std::sin(x), std::cos(x)};
-}
-
 TSinCos ObliquityOf(double JDE) {
     const double T = (JDE - 2451545.0) / 36525;
     const double Eps =

@@ -11,10 +11,6 @@ namespace {
 constexpr double SecondsPerDay = 86400;
 constexpr int DayCount = SearchDayCount;
 
-double StartOfUTDay(double JD0) {
-    return std::floor(JD0 - 0.5) + 0.5;
-}
-
 // Selects field Field of three daily searches for the zone's day.
 double SelectField(double Zone, const TDayTimes (&Days)[DayCount], double TDayTimes::*Field) {
     return SelectDayEvent(Zone, Days[0].*Field, Days[1].*Field, Days[2].*Field);
@@ -56,6 +52,20 @@ double SelectDayEvent(double Zone, double Previous, double Current, double Next)
     return Best;
 }
 
+double StartOfUTDay(double JD0) {
+    return std::floor(JD0 - 0.5) + 0.5;
+}
+
+void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                     TBodyData& SunTimes, TBodyData& MoonTimes) {
+    TSunDays SunDays;
+    SearchSunDays(Days, Place, Zone, SunDays);
+    SelectSunEvents(Zone, SunDays, SunTimes);
+    TDayTimes MoonDays[DayCount];
+    SearchMoonDays(Days, Place, Zone, MoonDays);
+    SelectMoonEvents(Zone, MoonDays, MoonTimes);
+}
+
 void CalcSunRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
                     TBodyData& Times) {
     const double JD = StartOfUTDay(JD0);
@@ -68,11 +78,8 @@ void CalcSunRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double 
         CalcRiseSetDay(P1, P2, Times, JD, Lon, Lat, 1, std::nan(""));
         return;
     }
-    TDayStarts Starts;
-    CalcDayStarts(JD, DeltaT, Starts);
-    TSunDays Days;
-    SearchSunDays(Starts, PlaceOf(Lon, Lat), Zone, Days);
-    SelectSunEvents(Zone, Days, Times);
+    TBodyData MoonTimes{};
+    CalcDayEvents(Zone, JD0, DeltaT, PlaceOf(Lon, Lat), Times, MoonTimes);
 }
 
 void CalcMoonRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
@@ -84,24 +91,23 @@ void CalcMoonRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double
         StoreDayTimes(SearchMoonDay(JD, DeltaT, Place), Times);
         return;
     }
-    TDayStarts Starts;
-    CalcDayStarts(JD, DeltaT, Starts);
-    TDayTimes Days[DayCount];
-    SearchMoonDays(Starts, DeltaT, Place, Zone, Days);
-    SelectMoonEvents(Zone, Days, Times);
+    TBodyData SunTimes{};
+    CalcDayEvents(Zone, JD0, DeltaT, Place, SunTimes, Times);
 }
 
 void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
                    TBodyData& MoonTimes) {
     const double JD = StartOfUTDay(JD0);
-    TDayStarts Starts;
-    CalcDayStarts(JD, DeltaT, Starts);
-    TSunDays SunDays;
-    SearchSunDays(Starts, Place, Zone, SunDays);
-    SelectSunEvents(Zone, SunDays, SunTimes);
-    TDayTimes MoonDays[DayCount];
-    SearchMoonDays(Starts, DeltaT, Place, Zone, MoonDays);
-    SelectMoonEvents(Zone, MoonDays, MoonTimes);
+    TSearchUTDay Days[SearchDayCount + 1];
+    TSearchUTDays Around{};
+    for (int i = 0; i <= SearchDayCount; ++i) {
+        CalcSearchUTDay(JD + (i - 1), DeltaT, Place, Days[i]);
+        if (i < SearchDayCount) {
+            AddMoonSearch(DeltaT, Place, Days[i]);
+        }
+        Around[i] = &Days[i];
+    }
+    SelectDayEvents(Around, Place, Zone, SunTimes, MoonTimes);
 }
 
 } // namespace LumivoEngine

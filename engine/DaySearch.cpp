@@ -1,5 +1,6 @@
 // The searches of whole UT days: the Sun's rise, set and twilights and the
-// Moon's rise and set on the days JD-1, JD and JD+1, each position computed once.
+// Moon's rise and set. A UT day's positions are computed once and read by the
+// searches of every zone day around it.
 #include "engine/LumivoInternal.h"
 
 #include <cmath>
@@ -8,27 +9,17 @@ namespace LumivoEngine {
 
 namespace {
 
-constexpr double CivilAltitude = -0.10471975511965978;
-constexpr double NauticalAltitude = -0.20943951023931956;
-constexpr double AstronomicalAltitude = -0.3141592653589793;
+// The Sun's search altitudes with their sines.
+struct TAltitude {
+    double H0, SinH0;
+};
+constexpr TAltitude Horizon{0.0, 0.0};
+constexpr TAltitude Civil{CivilAltitude, SinCivilAltitude};
+constexpr TAltitude Nautical{NauticalAltitude, SinNauticalAltitude};
+constexpr TAltitude Astronomical{AstronomicalAltitude, SinAstronomicalAltitude};
+// In the order of TSunDays and TSearchUTDay::SunTimes.
+constexpr TAltitude SunAltitudes[SunAltitudeCount] = {Horizon, Civil, Nautical, Astronomical};
 constexpr double SecondsPerDay = 86400;
-constexpr int StartCount = SearchDayCount + 1;
-
-// One altitude's search of the three days; day d runs from position d to d + 1,
-// so the end of one day is the start of the next and each position is searched once.
-void SearchSunAltitude(const TSearchDay (&Days)[SearchDayCount],
-                       const TSearchPosition (&Positions)[StartCount], const TPlace& Place,
-                       double Zone, double H0, TDayTimes (&Times)[SearchDayCount]) {
-    const double SinH0 = std::sin(H0);
-    TPositionTimes r[StartCount];
-    for (int i = 0; i < StartCount; ++i) {
-        r[i] = PositionTimesOf(Positions[i], Place, SinH0);
-    }
-    for (int d = 0; d < SearchDayCount; ++d) {
-        const TSelectionDay Selection{Zone, d};
-        Times[d] = CalcRiseSetOfDay(Days[d], Place, H0, r[d], r[d + 1], &Selection);
-    }
-}
 
 // The Moon at JDE from the Sun's ecliptic position at the same moment.
 void MoonAt(double JDE, TSearchPosition& Position) {
@@ -61,45 +52,59 @@ TDayTimes SearchMoonPositions(const TSiderealDay& Clock, const TSearchPosition& 
 
 } // namespace
 
-void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts) {
-    for (int d = 0; d < SearchDayCount; ++d) {
-        Starts.Clock[d] = SiderealDayOf(JD + (d - 1));
-    }
-    for (int i = 0; i < StartCount; ++i) {
-        const double JDE = JD + (i - 1) + DeltaT / SecondsPerDay;
-        Starts.Obliquity[i] = ObliquityOf(JDE);
-        CalcSunEquatorial(Starts.Sun[i], JDE, Starts.Obliquity[i], Starts.SinMeanAnomaly[i]);
+void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay& Day) {
+    Day = TSearchUTDay{};
+    Day.JD = JD;
+    Day.Clock = SiderealDayOf(JD);
+    const double JDE = JD + DeltaT / SecondsPerDay;
+    Day.Obliquity = ObliquityOf(JDE);
+    TBodyData Sun{};
+    CalcSunEquatorial(Sun, JDE, Day.Obliquity, Day.SinSunM);
+    Day.SunLon = Sun.Lon;
+    Day.Sun = SearchPositionOf(Sun);
+    for (int a = 0; a < SunAltitudeCount; ++a) {
+        const TAltitude& Altitude = SunAltitudes[a];
+        Day.SunTimes[a] = PositionTimesOf(Day.Sun, Place, Altitude.SinH0, Altitude.H0 == 0);
     }
 }
 
-void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, double Zone, TSunDays& Days) {
-    TSearchPosition Positions[StartCount];
-    for (int i = 0; i < StartCount; ++i) {
-        Positions[i] = SearchPositionOf(Starts.Sun[i]);
-    }
-    TSearchDay SearchDays[SearchDayCount];
-    for (int d = 0; d < SearchDayCount; ++d) {
-        SearchDays[d] = {Starts.Clock[d], &Positions[d], &Positions[d + 1], 1};
-    }
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, 0.0, Days.RiseSet);
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, CivilAltitude, Days.Civil);
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, NauticalAltitude, Days.Nautical);
-    SearchSunAltitude(SearchDays, Positions, Place, Zone, AstronomicalAltitude, Days.Astronomical);
+void AddMoonSearch(double DeltaT, const TPlace& Place, TSearchUTDay& Day) {
+    // The day's start shares the Sun and the obliquity with the Sun's search.
+    TBodyData Moon{};
+    CalcMoonGeocentric(Moon, Day.JD + DeltaT / SecondsPerDay, Day.SunLon, Day.SinSunM,
+                       Day.Obliquity);
+    Day.Moon1 = SearchPositionOf(Moon);
+    MoonDirectionAt(Day.JD + 0.5 + DeltaT / SecondsPerDay, Day.Moon2);
+    Day.MoonTimes1 = PositionTimesOf(Day.Moon1, Place, 0.0);
+    Day.MoonTimes2 = PositionTimesOf(Day.Moon2, Place, 0.0);
+    Day.HasMoon = true;
 }
 
-void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, double Zone,
-                    TDayTimes (&Days)[SearchDayCount]) {
+void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result) {
+    TDayTimes(*const Targets[SunAltitudeCount])[SearchDayCount] = {
+        &Result.RiseSet, &Result.Civil, &Result.Nautical, &Result.Astronomical};
+    for (int a = 0; a < SunAltitudeCount; ++a) {
+        const TAltitude& Altitude = SunAltitudes[a];
+        // Only the horizon's transit is read; the twilights skip theirs.
+        const bool WithTransit = Altitude.H0 == 0;
+        for (int d = 0; d < SearchDayCount; ++d) {
+            const TSearchUTDay& Day = *Days[d];
+            const TSearchUTDay& Next = *Days[d + 1];
+            const TSelectionDay Selection{Zone, d};
+            (*Targets[a])[d] =
+                CalcRiseSetOfDay({Day.Clock, &Day.Sun, &Next.Sun, 1, WithTransit}, Place,
+                                 Altitude.H0, Day.SunTimes[a], Next.SunTimes[a], &Selection);
+        }
+    }
+}
+
+void SearchMoonDays(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                    TDayTimes (&Result)[SearchDayCount]) {
     for (int d = 0; d < SearchDayCount; ++d) {
-        const double DayJD = Starts.Clock[d].JD;
-        // The day's start shares the Sun and the obliquity with the Sun's search.
-        TBodyData Moon{};
-        CalcMoonGeocentric(Moon, DayJD + DeltaT / SecondsPerDay, Starts.Sun[d].Lon,
-                           Starts.SinMeanAnomaly[d], Starts.Obliquity[d]);
-        const TSearchPosition M1 = SearchPositionOf(Moon);
-        TSearchPosition M2{};
-        MoonDirectionAt(DayJD + 0.5 + DeltaT / SecondsPerDay, M2);
+        const TSearchUTDay& Day = *Days[d];
         const TSelectionDay Selection{Zone, d};
-        Days[d] = SearchMoonPositions(Starts.Clock[d], M1, M2, Place, &Selection);
+        Result[d] = CalcRiseSetOfDay({Day.Clock, &Day.Moon1, &Day.Moon2, 0.5}, Place, std::nan(""),
+                                     Day.MoonTimes1, Day.MoonTimes2, &Selection);
     }
 }
 

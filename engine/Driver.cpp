@@ -1,6 +1,7 @@
 // The compute-all routine: one set of inputs to one completely filled record.
 #include "engine/LumivoInternal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,6 +22,10 @@ struct TZoneOffset {
     std::int64_t Seconds;
     double InHours() const { return static_cast<double>(Hours) + Seconds / 3600.0; }
 };
+
+TZoneOffset ZoneOffsetOf(std::int32_t ZoneSeconds) {
+    return {ZoneSeconds / 3600, ZoneSeconds % 3600};
+}
 
 // Whole seconds of the zone time count; the date is not shifted by the zone.
 TMoment MomentOf(TDateTime DateTime, TZoneOffset Zone) {
@@ -123,8 +128,10 @@ void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
         RoundToDecimals(DistanceFromObserver(Bodies.MoonVector, Bodies.Observer), 1);
 }
 
+// The record of one moment; the zone day's searched UT days come from Shared
+// where the caller keeps them, else they are searched here.
 void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneOffset Zone,
-               double DeltaT, TLumivoData& Data) {
+               double DeltaT, TAlmanacDays* Shared, TLumivoData& Data) {
     const TMoment Moment = MomentOf(DateTime, Zone);
     const double Phi = Lat * Rad;
     const double Lambda = Lon * Rad;
@@ -159,7 +166,13 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     StoreMoon(Bodies, Data);
     TBodyData SunTimes{};
     TBodyData MoonTimes{};
-    CalcDayEvents(Zone.InHours(), Moment.JD0, Data.DeltaT, Place, SunTimes, MoonTimes);
+    if (Shared != nullptr) {
+        TSearchUTDays Around{};
+        TakeSearchUTDays(*Shared, StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Around);
+        SelectDayEvents(Around, Place, Zone.InHours(), SunTimes, MoonTimes);
+    } else {
+        CalcDayEvents(Zone.InHours(), Moment.JD0, Data.DeltaT, Place, SunTimes, MoonTimes);
+    }
     StoreSunEvents(SunTimes, Data);
     Data.MoonRise = MoonTimes.Rise;
     Data.MoonTransit = MoonTimes.Transit;
@@ -177,10 +190,28 @@ void InitLumivoData(TLumivoData& Data) {
 
 void CalcLumivoDataSeconds(double Lat, double Lon, double Height, TDateTime DateTime,
                            std::int32_t ZoneSeconds, double DeltaT, TLumivoData& Data) {
-    CalcZoned(Lat, Lon, Height, DateTime, {ZoneSeconds / 3600, ZoneSeconds % 3600}, DeltaT, Data);
+    CalcZoned(Lat, Lon, Height, DateTime, ZoneOffsetOf(ZoneSeconds), DeltaT, nullptr, Data);
 }
 
 void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, std::int32_t Zone,
                     double DeltaT, TLumivoData& Data) {
-    CalcZoned(Lat, Lon, Height, DateTime, {Zone, 0}, DeltaT, Data);
+    CalcZoned(Lat, Lon, Height, DateTime, {Zone, 0}, DeltaT, nullptr, Data);
+}
+
+void CalcLumivoAlmanacDay(TLumivoAlmanac& Almanac, double Lat, double Lon, double Height,
+                          TDateTime DateTime, std::int32_t ZoneSeconds, double DeltaT,
+                          TLumivoData& Data) {
+    CalcZoned(Lat, Lon, Height, DateTime, ZoneOffsetOf(ZoneSeconds), DeltaT, AlmanacDaysOf(Almanac),
+              Data);
+}
+
+void CalcLumivoAlmanac(double Lat, double Lon, double Height, std::span<const TDateTime> DateTimes,
+                       std::span<const std::int32_t> ZoneSeconds, double DeltaT,
+                       std::span<TLumivoData> Records) {
+    TLumivoAlmanac Almanac{};
+    const std::size_t Count = std::min({DateTimes.size(), ZoneSeconds.size(), Records.size()});
+    for (std::size_t i = 0; i < Count; ++i) {
+        CalcLumivoAlmanacDay(Almanac, Lat, Lon, Height, DateTimes[i], ZoneSeconds[i], DeltaT,
+                             Records[i]);
+    }
 }

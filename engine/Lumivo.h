@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 // Day count since 1899-12-30; the fraction is the time of day.
@@ -105,6 +106,30 @@ void CalcLumivoDataSeconds(double Lat, double Lon, double Height, TDateTime Date
 // CalcLumivoDataSeconds for an offset of whole hours, Zone = ZoneSeconds / 3600.
 void CalcLumivoData(double Lat, double Lon, double Height, TDateTime DateTime, std::int32_t Zone,
                     double DeltaT, TLumivoData& Data);
+
+// What the calculations of consecutive dates at one place share: the searched
+// positions of the UT days around each date, which a date's rise, transit and
+// set read together with its neighbours. The caller owns it and hands it from
+// one date to the next; the engine keeps nothing between calls. A value-
+// initialised TLumivoAlmanac{} is empty; a different place or Delta T empties
+// it again by itself.
+struct TLumivoAlmanac {
+    alignas(double) unsigned char Storage[2048];
+};
+
+// CalcLumivoDataSeconds for one date of an almanac, bit for bit, taking the
+// UT days that Almanac already holds from the dates before instead of searching
+// them again. Each date has its own ZoneSeconds (a named zone may switch).
+void CalcLumivoAlmanacDay(TLumivoAlmanac& Almanac, double Lat, double Lon, double Height,
+                          TDateTime DateTime, std::int32_t ZoneSeconds, double DeltaT,
+                          TLumivoData& Data);
+
+// Consecutive dates in one pass: Records[i] is the record of DateTimes[i] with
+// ZoneSeconds[i], bit for bit as CalcLumivoDataSeconds gives it. Computes as many
+// records as the shortest of the three spans holds.
+void CalcLumivoAlmanac(double Lat, double Lon, double Height, std::span<const TDateTime> DateTimes,
+                       std::span<const std::int32_t> ZoneSeconds, double DeltaT,
+                       std::span<TLumivoData> Records);
 
 // "hh:mm" (Short, rounded to the minute) or "hh:mm:ss" (seconds truncated);
 // "--:--" / "--:--:--" for NaN. Hours beyond a day wrap around.

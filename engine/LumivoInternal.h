@@ -7,6 +7,7 @@
 
 #include "engine/Lumivo.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace LumivoEngine {
@@ -18,6 +19,11 @@ inline constexpr double OrbitEpoch = 2447891.5;
 inline constexpr double Deg = 57.29577951308232;    // degrees per radian
 inline constexpr double Rad = 0.017453292519943295; // radians per degree
 inline constexpr double TwoPi = 6.283185307179586;
+
+// The Earth's equatorial radius in km, for the Sun's parallax.
+inline constexpr double EarthRadius = 6378.137;
+// Refraction at the horizon that rise and set assume: 34 arc minutes, in radians.
+inline constexpr double HorizonRefraction = 0.009890199094634533;
 
 // One body (the Sun or the Moon) or the observer.
 struct TBodyData {
@@ -76,7 +82,9 @@ double ReduceHours(double t);
 // The reduced sidereal time at 0 h UT of the day of JD, from which SiderealToUT counts.
 double SiderealDayOrigin(double JD);
 // SiderealToUT of a day whose origin T0 (SiderealDayOrigin) is known.
-double SiderealToUTFromOrigin(double T0, double GST);
+inline double SiderealToUTFromOrigin(double T0, double GST) {
+    return (GST - T0) * 0.9972695663;
+}
 
 // ---- Date-time split ---------------------------------------------------
 
@@ -99,7 +107,9 @@ double NormalizeAngle(double x);
 struct TSinCos {
     double Sin, Cos;
 };
-TSinCos SinCosOf(double x);
+inline TSinCos SinCosOf(double x) {
+    return {std::sin(x), std::cos(x)};
+}
 // Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE.
 TSinCos ObliquityOf(double JDE);
 
@@ -203,8 +213,10 @@ struct TPositionTimes {
     bool NoEvent; // the body stays above or below the altitude
     double Rise, Transit, Set;
 };
-// SinH0 is the sine of the altitude; a position that two days share is searched once.
-TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0);
+// SinH0 is the sine of the altitude; a position that two days share is searched
+// once. Without WithTransit, Transit stays 0: the twilights read rise and set only.
+TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
+                               bool WithTransit = true);
 
 // The sidereal clock of the UT day starting at JD, which every pass of the day reads.
 struct TSiderealDay {
@@ -215,11 +227,13 @@ struct TSiderealDay {
 TSiderealDay SiderealDayOf(double JD);
 
 // One UT day of a search: its clock and the positions at JD and JD + k.
+// Without WithTransit the day's transit is not searched and comes out NaN.
 struct TSearchDay {
     TSiderealDay Clock;
     const TSearchPosition* B1;
     const TSearchPosition* B2;
     double k;
+    bool WithTransit = true;
 };
 // Raw universal times (not reduced) of rise, transit and set of one UT day;
 // NaN and NoEvent when the body does not reach the altitude.
@@ -242,6 +256,16 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
                            const TPositionTimes& r1, const TPositionTimes& r2,
                            const TSelectionDay* Selection = nullptr);
 
+// The twilights' altitudes -6, -12 and -18 degrees in radians, and their sines
+// as the library computes them (checked in the tests), so that no calculation
+// asks the library for them again.
+inline constexpr double CivilAltitude = -0.10471975511965978;
+inline constexpr double NauticalAltitude = -0.20943951023931956;
+inline constexpr double AstronomicalAltitude = -0.3141592653589793;
+inline constexpr double SinCivilAltitude = -0x1.ac2609b3c576cp-4;
+inline constexpr double SinNauticalAltitude = -0x1.a9cd9ac4258f6p-3;
+inline constexpr double SinAstronomicalAltitude = -0x1.3c6ef372fe94fp-2;
+
 // Raw universal times of the Sun's four searches on the UT days JD-1, JD and JD+1.
 inline constexpr int SearchDayCount = 3;
 struct TSunDays {
@@ -250,23 +274,38 @@ struct TSunDays {
     TDayTimes Nautical[SearchDayCount];
     TDayTimes Astronomical[SearchDayCount];
 };
-// What the searches of the Sun and the Moon share on the UT days JD-1 .. JD+1:
-// the days' sidereal clocks and the Sun and the obliquity at 0 h UT of the
-// days JD-1 .. JD+2.
-struct TDayStarts {
-    TSiderealDay Clock[SearchDayCount];
-    TBodyData Sun[SearchDayCount + 1];
-    double SinMeanAnomaly[SearchDayCount + 1];
-    TSinCos Obliquity[SearchDayCount + 1];
+
+// The searched positions of one UT day, which the searches of every zone day
+// around it read: its sidereal clock, the Sun at 0 h UT with its times for the
+// four altitudes (horizon, civil, nautical, astronomical), and, once added, the
+// Moon at 0 h and 12 h UT with its times at the horizon.
+inline constexpr int SunAltitudeCount = 4;
+struct TSearchUTDay {
+    double JD; // 0 h UT
+    TSiderealDay Clock;
+    TSearchPosition Sun;
+    double SunLon, SinSunM; // what the Moon at 0 h UT reads of the Sun
+    TSinCos Obliquity;
+    TPositionTimes SunTimes[SunAltitudeCount];
+    bool HasMoon;
+    TSearchPosition Moon1, Moon2;
+    TPositionTimes MoonTimes1, MoonTimes2;
 };
-void CalcDayStarts(double JD, double DeltaT, TDayStarts& Starts);
+// The Sun's part of the UT day starting at JD for a place.
+void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay& Day);
+// Adds the Moon's part to a day that has the Sun's.
+void AddMoonSearch(double DeltaT, const TPlace& Place, TSearchUTDay& Day);
+
+// The UT days JD-1 .. JD+2 around a zone day starting in the UT day JD; the
+// Moon's part is read of the first three.
+using TSearchUTDays = const TSearchUTDay * [SearchDayCount + 1];
 // The Sun's four searches of the UT days JD-1, JD and JD+1 for the zone's
 // calendar day: a rise or set that its selection cannot take may come out NaN.
-void SearchSunDays(const TDayStarts& Starts, const TPlace& Place, double Zone, TSunDays& Days);
+void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result);
 // Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and
 // JD+1 for the zone's calendar day, NaN as in SearchSunDays.
-void SearchMoonDays(const TDayStarts& Starts, double DeltaT, const TPlace& Place, double Zone,
-                    TDayTimes (&Days)[SearchDayCount]);
+void SearchMoonDays(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                    TDayTimes (&Result)[SearchDayCount]);
 // The Moon's search of the one UT day starting at JD.
 TDayTimes SearchMoonDay(double JD, double DeltaT, const TPlace& Place);
 
@@ -280,6 +319,26 @@ void CalcSunRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double 
 // Moon rise, transit and set of the zone's calendar day likewise.
 void CalcMoonRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
                      TBodyData& Times);
+// The searched UT days that an almanac carries from one date to the next, with
+// the place (radians) and Delta T they were searched for.
+struct TAlmanacDays {
+    bool Keyed;
+    double Lon, Lat, DeltaT;
+    TSearchUTDay Days[SearchDayCount + 1];
+    bool Filled[SearchDayCount + 1];
+};
+// The almanac's days in the caller's storage.
+TAlmanacDays* AlmanacDaysOf(TLumivoAlmanac& Almanac);
+// The UT days JD-1 .. JD+2 around a zone day, the Moon's on the first three,
+// taken from Shared where it holds them and searched into it where not.
+void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPlace& Place,
+                      TSearchUTDays& Around);
+
+// The events of the zone's calendar day from the searched UT days around it.
+void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                     TBodyData& SunTimes, TBodyData& MoonTimes);
+// The UT day in which the zone's calendar day starting at JD0 (0 h UT of its date) lies.
+double StartOfUTDay(double JD0);
 // CalcSunRiseSet and CalcMoonRiseSet (not nested) of one place, sharing the
 // positions that both searches read.
 void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,

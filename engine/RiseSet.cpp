@@ -9,15 +9,32 @@ namespace LumivoEngine {
 namespace {
 
 constexpr double HoursPerRadian = 3.819718634205488;       // 12/pi
-constexpr double HorizonRefraction = 0.009890199094634533; // 34 arc minutes
 constexpr double SiderealHoursPerDay = 24.07;
 constexpr double LongitudeRate = 1.002738;
 constexpr double WrapJump = 18;
 constexpr double SecondsPerRadian = 13750.987083139757;
 
-// Remainder of t by 24 with the sign of t.
+// Remainder of t by 24 with the sign of t. Below 48 hours the truncated
+// quotient is -1, 0 or 1, and it is 1 exactly from t = 24 on (the division
+// cannot round a smaller t up to 1), so comparisons give the same bits.
 double SignedRemainder24(double t) {
+    if (t < 48 && t > -48) {
+        const double q = t >= 24 ? 1.0 : (t <= -24 ? -1.0 : std::copysign(0.0, t));
+        return t - 24 * q;
+    }
     return t - 24 * std::trunc(t / 24);
+}
+
+// floor(y / 24) with the same bits: below 48 hours the quotient reaches k
+// exactly from y = 24 k on.
+double FloorDays(double y) {
+    if (y < 48 && y >= -48) {
+        if (y >= 0) {
+            return y >= 24 ? 1.0 : std::copysign(0.0, y);
+        }
+        return y >= -24 ? -1.0 : -2.0;
+    }
+    return std::floor(y / 24);
 }
 
 bool IsHorizon(double H0) {
@@ -42,7 +59,7 @@ void UnwrapPair(TEventPair& P) {
 
 // Moves the pair by whole days so that T00 <= t1 < T00 + 24.
 void PlaceInDay(TEventPair& P, double T00) {
-    const double n = std::floor((P.t1 - T00) / 24);
+    const double n = FloorDays(P.t1 - T00);
     P.t1 -= 24 * n;
     P.t2 -= 24 * n;
 }
@@ -117,7 +134,8 @@ TSearchPosition SearchPositionOf(const TBodyData& Body) {
     return {Body.RA, Body.Dec, SinCosOf(Body.Dec), Body.Diameter, Body.Parallax};
 }
 
-TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0) {
+TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
+                               bool WithTransit) {
     const double CosH =
         (SinH0 - Place.LatTrig.Sin * P.DecTrig.Sin) / (Place.LatTrig.Cos * P.DecTrig.Cos);
     if (std::fabs(CosH) > 1) {
@@ -125,7 +143,9 @@ TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, do
     }
     const double H = std::acos(CosH);
     TPositionTimes Times{};
-    Times.Transit = SignedRemainder24((P.RA - Place.Lon) * HoursPerRadian);
+    if (WithTransit) {
+        Times.Transit = SignedRemainder24((P.RA - Place.Lon) * HoursPerRadian);
+    }
     Times.Rise = SignedRemainder24((P.RA - H - Place.Lon) * HoursPerRadian + 24);
     Times.Set = SignedRemainder24((P.RA + H - Place.Lon) * HoursPerRadian);
     return Times;
@@ -184,14 +204,13 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
     // further correction.
     if ((r1.NoEvent || r2.NoEvent) && x > 0) {
         const double SinCorrected = std::sin(-x);
-        r1 = PositionTimesOf(B1, Place, SinCorrected);
-        r2 = PositionTimesOf(B2, Place, SinCorrected);
+        r1 = PositionTimesOf(B1, Place, SinCorrected, Day.WithTransit);
+        r2 = PositionTimesOf(B2, Place, SinCorrected, Day.WithTransit);
         Corrected = false;
     }
     if (r1.NoEvent || r2.NoEvent) {
         return NoEventTimes();
     }
-    TEventPair Transit{r1.Transit, r2.Transit};
     TEventPair Rise{r1.Rise, r2.Rise};
     TEventPair Set{r1.Set, r2.Set};
     const double G = Day.Clock.G;
@@ -199,14 +218,19 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
     // Greenwich sidereal time at local mean midnight; it may be negative for
     // east longitudes, and the pairs follow it there.
     const double T00 = G - (Place.Lon * Deg / 15) * LongitudeRate;
-    AlignPair(Transit, T00);
+    const double k = Day.k;
+    TDayTimes Times{};
+    Times.Transit = std::nan("");
+    if (Day.WithTransit) {
+        TEventPair Transit{r1.Transit, r2.Transit};
+        AlignPair(Transit, T00);
+        Times.Transit =
+            SiderealToUTFromOrigin(T0, InterpolateEventTime(G, Transit.t1, Transit.t2, k));
+    }
     AlignPair(Rise, T00);
     AlignPair(Set, T00);
-    const double k = Day.k;
     const double RiseGST = InterpolateEventTime(G, Rise.t1, Rise.t2, k);
     const double SetGST = InterpolateEventTime(G, Set.t1, Set.t2, k);
-    TDayTimes Times{};
-    Times.Transit = SiderealToUTFromOrigin(T0, InterpolateEventTime(G, Transit.t1, Transit.t2, k));
     if (Corrected && Selection != nullptr) {
         // The correction costs five library calls; a day whose rise and set
         // the selection cannot take is spared them.

@@ -14,7 +14,6 @@ constexpr double TwiceEccentricity = 0.033426;
 constexpr double Eccentricity = 0.016713;
 constexpr double DiameterAtMeanDistance = 0.009304838934572329;
 constexpr double SemiMajorAxis = 149598500.0;
-constexpr double EarthRadius = 6378.137;
 
 // The mean anomaly, its sine and the true anomaly at JDE.
 struct TSunAnomaly {

@@ -56,10 +56,6 @@ double SiderealDayOrigin(double JD) {
     return ReduceHours(SiderealAtZeroHours(JD, J0));
 }
 
-double SiderealToUTFromOrigin(double T0, double GST) {
-    return (GST - T0) * 0.9972695663;
-}
-
 double SiderealToUT(double JD, double GST) {
     return SiderealToUTFromOrigin(SiderealDayOrigin(JD), GST);
 }

@@ -89,3 +89,25 @@ TEST(RiseSet, DayTableMatchesReferenceTimes) {
         EXPECT_EQ(Errors, "");
     }
 }
+
+// The searches take the twilight altitudes' sines as constants: they must be
+// the library's own values, or every twilight time would move.
+TEST(RiseSet, TwilightSinesAreTheLibrarysValues) {
+    using namespace LumivoEngine;
+    struct Case {
+        const char* Name;
+        double Degrees, Radians, Sine;
+    };
+    const Case Cases[] = {
+        {"civil", -6, CivilAltitude, SinCivilAltitude},
+        {"nautical", -12, NauticalAltitude, SinNauticalAltitude},
+        {"astronomical", -18, AstronomicalAltitude, SinAstronomicalAltitude},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(c.Radians, c.Degrees * Rad);
+        // Through a volatile so that the compiler cannot fold the sine itself.
+        volatile double Angle = c.Radians;
+        EXPECT_EQ(c.Sine, std::sin(Angle));
+    }
+}

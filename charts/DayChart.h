@@ -1,0 +1,42 @@
+#pragma once
+// The «Tag» page: the Sun's and the Moon's altitude over the zone's day on
+// the bands of the sky, the record's events marked and labelled, the chosen
+// time and the horizon line. The mouse or the arrow keys move a cursor whose
+// tooltip gives the time and both bodies' altitude and azimuth.
+#include "charts/ChartView.h"
+#include "charts/core/DaySeries.h"
+
+#include <QStringList>
+#include <optional>
+
+class TDayChart : public TChartView {
+    Q_OBJECT
+
+public:
+    explicit TDayChart(QWidget* AParent = nullptr);
+
+    void SetData(TDayChartData AData);
+    const TDayChartData& Data() const { return FData; }
+    // Words for what the picture shows without an event (polar day or night,
+    // a Moon that does not rise or set), drawn on the plot and read in the summary.
+    void SetStateTexts(const QStringList& ATexts);
+
+    void Render(QPainter& APainter, const QSizeF& ASize) const override;
+    QString Summary() const override;
+
+    // The point of the Sun's curve at ASeconds, at the widget's size.
+    QPointF PointAt(qint64 ASeconds) const;
+    std::optional<qint64> CursorSeconds() const { return FCursor; }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    void leaveEvent(QEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
+
+private:
+    void MoveCursor(qint64 ASeconds);
+
+    TDayChartData FData;
+    QStringList FStateTexts;
+    std::optional<qint64> FCursor;
+};

@@ -1,0 +1,189 @@
+// The German texts of the charts.
+#include "charts/core/ChartTexts.h"
+
+#include "format/DisplayTable.h"
+#include "format/NumberUtils.h"
+#include "places/ZoneOffsetText.h"
+#include "places/ZoneTime.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 SecondsPerMinute = 60;
+constexpr qint64 SecondsPerHour = 3600;
+
+QLocale German() {
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+// The window's own text of a result field, e.g. «12,34» for the Sun's elevation.
+QString FieldText(const char* AControlName, const TLumivoData& AData) {
+    const TDisplayField* field = FindDisplayField(QLatin1String(AControlName));
+    return field != nullptr ? DisplayText(*field, AData) : QString();
+}
+
+QString BodyLine(const QString& ABody, const QString& AAlt, const QString& AAz) {
+    return QStringLiteral("%1: Höhe %2°, Azimut %3°").arg(ABody, AAlt, AAz);
+}
+
+// Rise, set and the day length of a record whose day lies in ASpans.
+QString SunText(const TLumivoData& ARecord, qint64 ADayLength) {
+    return QStringLiteral("Sonnenaufgang %1, Untergang %2, Tageslänge %3 h")
+        .arg(ShortTimeText(ARecord.SunRise), ShortTimeText(ARecord.SunSet),
+             DurationText(ADayLength));
+}
+
+QString MoonText(const TLumivoData& ARecord) {
+    return QStringLiteral("Mondaufgang %1, Untergang %2")
+        .arg(ShortTimeText(ARecord.MoonRise), ShortTimeText(ARecord.MoonSet));
+}
+
+// The length of the day: from rise to set when the day has both in that
+// order, else the time the sampled Sun spends in the day band.
+qint64 DayLengthOf(const TDayChartData& AData) {
+    const TLumivoData& r = AData.Record();
+    if (std::isfinite(r.SunRise) && std::isfinite(r.SunSet) && r.SunSet >= r.SunRise)
+        return std::llround((r.SunSet - r.SunRise) * SecondsPerHour);
+    return SecondsInBand(AData.Bands, TSkyBand::sbDay);
+}
+
+QString TwilightLine(const QString& AName, double AMorning, double AEvening) {
+    return QStringLiteral("%1 %2 – %3")
+        .arg(AName, ShortTimeText(AMorning), ShortTimeText(AEvening));
+}
+
+QString CoordinateText(double AValue, const char* APositive, const char* ANegative) {
+    return QStringLiteral("%1° %2").arg(
+        NumFloatToStr(std::fabs(AValue), TNumFloatFormat::ffFixed, 12, 4),
+        QLatin1String(AValue < 0 ? ANegative : APositive));
+}
+
+} // namespace
+
+QString SkyBandName(TSkyBand ABand) {
+    switch (ABand) {
+    case TSkyBand::sbNight:
+        return QStringLiteral("Nacht");
+    case TSkyBand::sbAstronomical:
+        return QStringLiteral("Astronomische Dämmerung");
+    case TSkyBand::sbNautical:
+        return QStringLiteral("Nautische Dämmerung");
+    case TSkyBand::sbCivil:
+        return QStringLiteral("Bürgerliche Dämmerung");
+    case TSkyBand::sbDay:
+        return QStringLiteral("Tag");
+    }
+    return {};
+}
+
+QString DayEventName(TDayEvent AEvent) {
+    switch (AEvent) {
+    case TDayEvent::deAstronomicalMorning:
+        return QStringLiteral("Astronomische Morgendämmerung");
+    case TDayEvent::deNauticalMorning:
+        return QStringLiteral("Nautische Morgendämmerung");
+    case TDayEvent::deCivilMorning:
+        return QStringLiteral("Bürgerliche Morgendämmerung");
+    case TDayEvent::deSunRise:
+        return QStringLiteral("Sonnenaufgang");
+    case TDayEvent::deSunTransit:
+        return QStringLiteral("Höchststand der Sonne");
+    case TDayEvent::deSunSet:
+        return QStringLiteral("Sonnenuntergang");
+    case TDayEvent::deCivilEvening:
+        return QStringLiteral("Bürgerliche Abenddämmerung");
+    case TDayEvent::deNauticalEvening:
+        return QStringLiteral("Nautische Abenddämmerung");
+    case TDayEvent::deAstronomicalEvening:
+        return QStringLiteral("Astronomische Abenddämmerung");
+    case TDayEvent::deMoonRise:
+        return QStringLiteral("Mondaufgang");
+    case TDayEvent::deMoonTransit:
+        return QStringLiteral("Höchststand des Mondes");
+    case TDayEvent::deMoonSet:
+        return QStringLiteral("Monduntergang");
+    }
+    return {};
+}
+
+QString MoonPhaseEventName(TMoonPhaseEvent AEvent) {
+    return AEvent == TMoonPhaseEvent::mpNewMoon ? QStringLiteral("Neumond")
+                                                : QStringLiteral("Vollmond");
+}
+
+QString ShortTimeText(double AHours) {
+    return QString::fromStdString(HoursToTimeStr(true, AHours));
+}
+
+QString DurationText(qint64 ASeconds) {
+    const qint64 minutes =
+        (std::max<qint64>(ASeconds, 0) + SecondsPerMinute / 2) / SecondsPerMinute;
+    return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString DaySummary(const TDayChartData& AData) {
+    return SunText(AData.Record(), DayLengthOf(AData)) + QStringLiteral("; ") +
+           MoonText(AData.Record());
+}
+
+QString YearSummary(const TYearChartData& AData) {
+    if (AData.Days.empty())
+        return {};
+    const auto [shortest, longest] = std::minmax_element(
+        AData.Days.begin(), AData.Days.end(),
+        [](const TYearDay& a, const TYearDay& b) { return a.DayLength < b.DayLength; });
+    const QLocale german = German();
+    const QString dayForm = QStringLiteral("d. MMMM");
+    const TYearDay& chosen = AData.Days[static_cast<std::size_t>(AData.ChosenIndex)];
+    return QStringLiteral("%1: kürzester Tag %2 (%3 h), längster Tag %4 (%5 h); %6: %7")
+        .arg(QString::number(AData.Year), german.toString(shortest->Date, dayForm),
+             DurationText(shortest->DayLength), german.toString(longest->Date, dayForm),
+             DurationText(longest->DayLength), german.toString(chosen.Date, dayForm),
+             SunText(chosen.Record, chosen.DayLength));
+}
+
+QString DayToolTip(const TDayChartData& AData, qint64 ASeconds) {
+    const QDateTime at = DayInstant(AData, ASeconds);
+    const TLumivoData data = CalcPositionsAt(AData.Input, at);
+    return QStringList{at.toString(QStringLiteral("HH:mm")),
+                       BodyLine(QStringLiteral("Sonne"), FieldText("edSunElev", data),
+                                FieldText("edSunAzimut", data)),
+                       BodyLine(QStringLiteral("Mond"), FieldText("edMoonElev", data),
+                                FieldText("edMoonAzimut", data))}
+        .join(QLatin1Char('\n'));
+}
+
+QString YearToolTip(const TYearChartData& AData, int AIndex) {
+    if (AIndex < 0 || AIndex >= static_cast<int>(AData.Days.size()))
+        return {};
+    const TYearDay& day = AData.Days[static_cast<std::size_t>(AIndex)];
+    const TLumivoData& r = day.Record;
+    QStringList lines = {German().toString(day.Date, QStringLiteral("dddd, d. MMMM yyyy")),
+                         SunText(r, day.DayLength),
+                         TwilightLine(SkyBandName(TSkyBand::sbCivil), r.SunCivilTwilightMorning,
+                                      r.SunCivilTwilightEvening),
+                         TwilightLine(SkyBandName(TSkyBand::sbNautical),
+                                      r.SunNauticalTwilightMorning, r.SunNauticalTwilightEvening),
+                         TwilightLine(SkyBandName(TSkyBand::sbAstronomical),
+                                      r.SunAstronomicalTwilightMorning,
+                                      r.SunAstronomicalTwilightEvening)};
+    for (const TMoonPhaseMark& phase : AData.Phases) {
+        if (phase.DayIndex == AIndex)
+            lines.append(MoonPhaseEventName(phase.Event));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ChartCaption(const TChartInput& AInput) {
+    const TZoneMoment moment = ResolveLocalTime(AInput.Zone, AInput.Date, AInput.Time);
+    const QString offset = QStringLiteral("UTC") + ZoneOffsetText(moment.OffsetSeconds);
+    const QString zone =
+        AInput.Zone.IsNamed() ? QStringLiteral("%1 (%2)").arg(AInput.Zone.Text(), offset) : offset;
+    return QStringLiteral("%1, %2 · %3 · %4")
+        .arg(CoordinateText(AInput.Lat, "N", "S"), CoordinateText(AInput.Lon, "O", "W"),
+             German().toString(moment.Moment, QStringLiteral("dddd, d. MMMM yyyy, HH:mm")), zone);
+}
