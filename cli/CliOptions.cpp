@@ -61,7 +61,7 @@ void SetUpParser(QCommandLineParser& AParser) {
     AParser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                          QString::fromUtf8("Zeigt diese Hilfe an.")));
     AParser.addOption(QCommandLineOption(QStringLiteral("version"),
-                                         QString::fromUtf8("Zeigt Programmtitel und Version an.")));
+                                         QString::fromUtf8("Zeigt Programmtitel, Version und Lizenz an.")));
 }
 
 // «--lat: '95' ist keine gültige Breite (−90…90)»

@@ -67,3 +67,19 @@ function(lumivo_strict_fp target)
         target_compile_options(${target} PRIVATE -ffp-contract=off)
     endif()
 endfunction()
+
+# lumivo_install_program(<target> <component>)
+#   Installs a program into bin/. A stripped install (cpack, install --strip)
+#   also drops the compiler's .comment and .note sections, as Debian's own
+#   packages do.
+function(lumivo_install_program target component)
+    install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT ${component})
+    if(CMAKE_OBJCOPY AND NOT WIN32 AND NOT APPLE)
+        install(CODE "
+            if(CMAKE_INSTALL_DO_STRIP)
+                execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                    --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\")
+            endif()" COMPONENT ${component})
+    endif()
+endfunction()

@@ -36,6 +36,8 @@ QString ProgramVersionText(const QString& AProgram) {
     const QStringList lines = {
         QStringLiteral("%1 (Lumivo) %2").arg(AProgram, ProgramVersion()),
         ProgramTitle() + QStringLiteral(" - ") + ProgramVersionDate(),
+        // A paragraph of its own, so help2man makes it the man page's copyright.
+        QString(),
         QString::fromUtf8("Copyright © 2026 Lumivo"),
         ProgramLicenceLine(),
         QString::fromUtf8("Dies ist freie Software: Sie dürfen sie verändern und weitergeben."),

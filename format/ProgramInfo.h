@@ -27,5 +27,6 @@ QString ProgramGeoNamesCredit();
 QString ProgramDocDirFromBinDir();
 
 // What --version prints for AProgram ("lumivo-cli"): the GNU form
-// «lumivo-cli (Lumivo) 1.1.0» first, then the version line and the licence.
+// «lumivo-cli (Lumivo) 1.1.0» first, then the version line, then after a blank
+// line the copyright and the licence.
 QString ProgramVersionText(const QString& AProgram);
