@@ -31,6 +31,7 @@ void TfrmLvMain::btnCalcClick() {
     lvData = data;
     ShowResults();
     ShowPictures();
+    FollowInChart(ChartInputOf(lat, lon, height, data, zone));
 }
 
 // A value outside the Earth's coordinates is refused before it reaches the

@@ -2,27 +2,33 @@
 // The list of saved places: names in list order, each owning its TPosData.
 //
 // Several windows of the program may run at once and share one settings
-// file. Each keeps its own list; before a write it takes over the places the
-// file holds that another window saved in the meantime, and leaves out those
-// it removed or overwrote itself, so no window erases another's places.
-#include "app/LvSettings.h"
+// file. Each keeps its own list and the changes it made to it since the list
+// was last loaded from the file (saves, overwrites, removals). A write lays
+// only these changes onto the file as it is then (PlaceRecords.h) and loads
+// the list anew from the result, so no window erases another's places or
+// brings back one that another removed.
+#include "app/PlaceRecords.h"
 #include "app/PosData.h"
 #include "platform/StringObjList.h"
 
-#include <QSet>
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TLocationList {
 public:
-    // Starts the list with the places read from the file at start; the
-    // unreadable entries are kept to be written back unchanged.
-    void Load(const QList<TStoredLocation>& AStored, const QStringList& AUnreadable);
+    // Lists the records that read as a place, in their order; the list has
+    // no changes of its own after it.
+    void Load(const QList<TPlaceRecord>& ARecords);
 
     int Count() const;
     QString Name(int AIndex) const;
     const TPosData* Pos(int AIndex) const;
     QStringList Names() const;
+    // The entry's value in the per-place section ASection, empty for none.
+    QString Extra(int AIndex, const QString& ASection) const;
 
     // The position of the entry whose name equals AName apart from letter
     // case, or -1.
@@ -30,32 +36,19 @@ public:
 
     // Saves a place under AName: a new name is appended; an existing one
     // (apart from letter case) is removed with its object and the place
-    // appended anew under AName as given, so it moves to the end.
-    void Store(const QString& AName, double ALat, double ALon, double AHgt);
+    // appended anew under AName as given, so it moves to the end. AExtras
+    // are its values of per-place sections.
+    void Store(const QString& AName, double ALat, double ALon, double AHgt,
+               const QMap<QString, QString>& AExtras = {});
 
-    // The entries for the list editor; it replaces them in place on OK.
-    TStringObjList& Items() { return FItems; }
+    // Lets AEdit (the list editor) change the entries; it returns whether
+    // they were confirmed. The entries it dropped count as removed here.
+    bool Edit(const std::function<bool(TStringObjList&)>& AEdit);
 
-    // Takes over the places of the file (as read just now) that this list
-    // neither holds nor has held: a place another window saved. Unreadable
-    // entries the file holds now are kept too.
-    void MergeFromFile(const QList<TStoredLocation>& AOnDisk, const QStringList& AUnreadableOnDisk);
-
-    // The places as the settings file stores them, in list order.
-    QList<TStoredLocation> ToStored() const;
-    const QStringList& Unreadable() const { return FUnreadable; }
-
-    // Remembers the values just written as this list's own: once this list
-    // drops one of them, a later merge does not take it back from the file.
-    void MarkWritten(const QList<TStoredLocation>& AWritten);
+    // What this list changed since it was last loaded, in order.
+    const QList<TPlaceChange>& Changes() const { return FChanges; }
 
 private:
-    // Lists a place read from the file as one of this list's own.
-    void Append(const TStoredLocation& APlace);
-    void Remember(const QString& ARaw);
-
     TStringObjList FItems;
-    QStringList FUnreadable;
-    // Every value text this list has read or written.
-    QSet<QString> FKnown;
+    QList<TPlaceChange> FChanges;
 };

@@ -21,7 +21,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QShortcut>
 #include <QShowEvent>
 #include <cmath>
 
@@ -81,7 +83,9 @@ void TfrmLvMain::FormShow() {
 }
 
 void TfrmLvMain::FormDestroy() {
-    WriteSettings();
+    // A file that could not be read at start is never written; that was said then.
+    if (!FSettingsFile.WriteRefused())
+        WriteSettings();
 }
 
 void TfrmLvMain::showEvent(QShowEvent* AEvent) {
@@ -168,10 +172,10 @@ void TfrmLvMain::SetupPictures() {
         int Size;
     };
     const Glyph glyphs[] = {
-        {ui->btnCalc, TGlyph::glCalc, 32},    {ui->BitBtn1, TGlyph::glAbout, 22},
-        {ui->btExit, TGlyph::glExit, 22},     {ui->btToday, TGlyph::glToday, 15},
-        {ui->btDeltaT, TGlyph::glDeltaT, 15}, {ui->btSavePos, TGlyph::glSavePos, 15},
-        {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btnCalc, TGlyph::glCalc, 32},      {ui->btnChart, TGlyph::glChart, 32},
+        {ui->BitBtn1, TGlyph::glAbout, 22},     {ui->btExit, TGlyph::glExit, 22},
+        {ui->btToday, TGlyph::glToday, 15},     {ui->btDeltaT, TGlyph::glDeltaT, 15},
+        {ui->btSavePos, TGlyph::glSavePos, 15}, {ui->btRemPos, TGlyph::glRemPos, 15},
     };
     for (const Glyph& glyph : glyphs) {
         glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
@@ -200,6 +204,10 @@ void TfrmLvMain::ConnectHandlers() {
     ConnectGuarded(ui->btRemPos, &QPushButton::clicked, this, &TfrmLvMain::btRemPosClick);
     ConnectGuarded(ui->btExit, &QPushButton::clicked, this, &TfrmLvMain::btExitClick);
     ConnectGuarded(ui->BitBtn1, &QPushButton::clicked, this, &TfrmLvMain::BitBtn1Click);
+    ConnectGuarded(ui->btnChart, &QPushButton::clicked, this, &TfrmLvMain::btnChartClick);
+    auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    chart->setObjectName(QStringLiteral("scChart"));
+    ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
 }
 
 void TfrmLvMain::SetStartValues() {

@@ -2,6 +2,9 @@
 // The main window: the place and time inputs, every result field of one
 // calculation, the saved locations and the commands around them.
 #include "app/LvLocations.h"
+#include "app/SettingsStore.h"
+#include "charts/core/ChartInput.h"
+#include "charts/core/ChartWindowState.h"
 #include "engine/Lumivo.h"
 
 #include <QList>
@@ -9,12 +12,14 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmLvMain;
 }
 struct TDisplayField;
 class QLineEdit;
+class TfrmLvChart;
 
 class TfrmLvMain : public QWidget {
     Q_OBJECT
@@ -34,6 +39,10 @@ public:
     // The text of the About box, lines joined by CR LF.
     QString AboutText() const;
 
+    // Saves the place under AName as the save button does after its dialogs,
+    // and writes the settings file.
+    void SavePlace(const QString& AName, double ALat, double ALon, double AHgt);
+
     // Event handlers; the window's controls are connected to them.
     void FormCreate();
     void btnCalcClick();
@@ -50,6 +59,11 @@ public:
     void btRemPosClick();
     void btExitClick();
     void BitBtn1Click();
+    // Opens the «Verlauf» window (made at the first click) on the last calculation.
+    void btnChartClick();
+
+    // The «Verlauf» window once it was opened, else nullptr.
+    TfrmLvChart* ChartWindow() const { return FChart; }
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -64,7 +78,8 @@ private:
     void SetStartValues();
     void FillTimeZones();
 
-    // The settings file; read once at creation, written once at destruction.
+    // The settings file: read at creation, written after each change of the
+    // saved places and at destruction.
     void ReadSettings();
     void WriteSettings();
 
@@ -82,9 +97,18 @@ private:
     void ShowResultField(const TDisplayField& AField);
     void ShowPictures();
 
+    // The «Verlauf» window follows every calculation; a day chosen there
+    // becomes the date and is calculated.
+    TChartInput ChartInputOf(double ALat, double ALon, double AHeight, const TLumivoData& AData,
+                             int AZone) const;
+    void FollowInChart(const TChartInput& AInput);
+    void ChartDateChosen(const QDate& ADate);
+    TChartWindowState ChartState() const;
+
     std::unique_ptr<Ui::TfrmLvMain> ui;
 
     QString IniName;
+    TSettingsStore FSettingsFile;
     QString PrgName;
     QString ProgVersName;
     QString ProgVersDate;
@@ -101,4 +125,9 @@ private:
     TLocationList FLocations;
     // The place chosen in cbPosList, recalled once its list has closed; -1 for none.
     int FChosenPlace = -1;
+
+    TfrmLvChart* FChart = nullptr; // a child window, made when first opened
+    std::optional<TChartInput> FChartInput;
+    // What the settings file held for the window until it is made.
+    TChartWindowState FChartState;
 };

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
@@ -137,6 +138,31 @@ void DrawCalc(QPainter& APainter, qreal ASize, bool AEnabled) {
     DrawCrescent(APainter, QPointF(ASize * 0.68, ASize * 0.7), ASize * 0.24, moon);
 }
 
+// A small day chart: the Sun's arc over the horizon on a sky that darkens at its ends.
+void DrawChart(QPainter& APainter, qreal ASize, bool AEnabled) {
+    const qreal s = ASize;
+    const QRectF sky(s * 0.08, s * 0.14, s * 0.84, s * 0.72);
+    QLinearGradient gradient(sky.topLeft(), sky.topRight());
+    gradient.setColorAt(0, AEnabled ? QColor(0x25, 0x3d, 0x6b) : QColor(0x80, 0x80, 0x80));
+    gradient.setColorAt(0.5, AEnabled ? QColor(0xa9, 0xd6, 0xf5) : QColor(0xe0, 0xe0, 0xe0));
+    gradient.setColorAt(1, AEnabled ? QColor(0x25, 0x3d, 0x6b) : QColor(0x80, 0x80, 0x80));
+    APainter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
+    APainter.setBrush(gradient);
+    APainter.drawRect(sky);
+    const qreal horizon = sky.top() + sky.height() * 0.62;
+    APainter.setPen(QPen(AEnabled ? QColor(0x3f, 0x8f, 0x3a) : QColor(0x90, 0x90, 0x90), s * 0.05));
+    APainter.drawLine(QPointF(sky.left(), horizon), QPointF(sky.right(), horizon));
+    QPainterPath arc;
+    arc.moveTo(sky.left(), sky.bottom() - s * 0.04);
+    arc.cubicTo(QPointF(sky.left() + sky.width() * 0.3, sky.top() - s * 0.12),
+                QPointF(sky.right() - sky.width() * 0.3, sky.top() - s * 0.12),
+                QPointF(sky.right(), sky.bottom() - s * 0.04));
+    APainter.setBrush(Qt::NoBrush);
+    APainter.setPen(
+        RoundPen(AEnabled ? QColor(0xf2, 0xa9, 0x1d) : QColor(0xa0, 0xa0, 0xa0), s * 0.09));
+    APainter.drawPath(arc);
+}
+
 void DrawAbout(QPainter& APainter, qreal ASize, bool AEnabled) {
     const QColor blue = AEnabled ? QColor(0x2f, 0x6d, 0xb5) : QColor(0x9a, 0x9a, 0x9a);
     const QRectF disc(1, 1, ASize - 2, ASize - 2);
@@ -210,6 +236,8 @@ void DrawGlyph(QPainter& APainter, qreal ASize, TGlyph AGlyph, bool AEnabled) {
     switch (AGlyph) {
     case TGlyph::glCalc:
         return DrawCalc(APainter, ASize, AEnabled);
+    case TGlyph::glChart:
+        return DrawChart(APainter, ASize, AEnabled);
     case TGlyph::glAbout:
         return DrawAbout(APainter, ASize, AEnabled);
     case TGlyph::glExit:

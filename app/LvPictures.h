@@ -14,6 +14,7 @@ inline constexpr int MoonPhasePictureSize = 22;
 
 enum class TGlyph : std::uint8_t {
     glCalc,
+    glChart,
     glAbout,
     glExit,
     glToday,

@@ -64,7 +64,11 @@ void TfrmLvMain::btSavePosClick() {
     const double lon = static_cast<double>(ui->dcbLon->Value());
     // A height that does not read stops here; the list stays as it was.
     const double height = static_cast<double>(ui->edHeight->GetValue());
-    FLocations.Store(*name, lat, lon, height);
+    SavePlace(*name, lat, lon, height);
+}
+
+void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, double AHgt) {
+    FLocations.Store(AName, ALat, ALon, AHgt);
     FillPosList();
     WriteSettings();
 }
@@ -104,10 +108,13 @@ void TfrmLvMain::RecallChosenPlace() {
 }
 
 void TfrmLvMain::btRemPosClick() {
-    int index = -1;
-    if (!EditStringList(BottomRightPos(ui->btSavePos), QString(),
-                        QStringLiteral("Gespeicherte Orte bearbeiten"), FLocations.Items(),
-                        TEditOptions{TEditOption::eoDelete}, index))
+    const auto edit = [this](TStringObjList& AItems) {
+        int index = -1;
+        return EditStringList(BottomRightPos(ui->btSavePos), QString(),
+                              QStringLiteral("Gespeicherte Orte bearbeiten"), AItems,
+                              TEditOptions{TEditOption::eoDelete}, index);
+    };
+    if (!FLocations.Edit(edit))
         return;
     FillPosList();
     WriteSettings();

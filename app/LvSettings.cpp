@@ -8,13 +8,11 @@
 #include "app/WindowPlacement.h"
 #include "controls/NumberEd.h"
 #include "dialogs/ComboBoxItems.h"
+#include "dialogs/MsgDialogs.h"
 #include "platform/ConvertError.h"
 #include "platform/MemIniFile.h"
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -70,9 +68,13 @@ void ApplyWindowPos(QWidget* AWindow, const TLvSettings& ASettings) {
         AWindow, QPoint(ASettings.Left.value_or(current.x()), ASettings.Top.value_or(current.y())));
 }
 
-// The file and its folder come into being with the first write.
-void CreateSettingsFolder(const QString& AIniName) {
-    QDir().mkpath(QFileInfo(AIniName).absolutePath());
+// A notice nobody needs to answer: a box, or standard error while the
+// program ends on a quit signal.
+void ShowNotice(const QString& AText) {
+    if (ReportingToStandardError())
+        ReportOnStandardError(AText);
+    else
+        InfoDialog(AText);
 }
 
 } // namespace
@@ -80,25 +82,35 @@ void CreateSettingsFolder(const QString& AIniName) {
 // Called at the end of FormCreate, after every start value is set, so a value
 // the file lacks keeps its start value. Reads only; nothing is written here.
 void TfrmLvMain::ReadSettings() {
+    FSettingsFile = TSettingsStore(IniName);
     TLvSettings settings = CurrentInputs(*ui);
-    const TMemIniFile ini(IniName);
+    const TMemIniFile ini = FSettingsFile.ReadAtStart();
     ReadLvSettings(ini, settings);
     ApplyWindowPos(this, settings);
     ApplyInputs(*ui, settings);
-    FLocations.Load(settings.Locations, settings.UnreadableLocations);
+    FChartState = settings.Chart;
+    FLocations.Load(settings.Places);
     FillPosList();
     SetHistory(ui->dcbLat, settings.Latitudes);
     SetHistory(ui->dcbLon, settings.Longitudes);
+    // Said once, when the window is up; the window starts with its defaults.
+    if (const QString message = FSettingsFile.StartFailureMessage(); !message.isEmpty())
+        QMetaObject::invokeMethod(
+            this, [message] { RunGuarded([&] { ShowErrorMessage(message); }); },
+            Qt::QueuedConnection);
 }
 
-// Called from FormDestroy and after every change of the saved places. Reads
-// the file again first, so keys of other programs and places another window
-// saved meanwhile are kept; then writes the whole file in one go, so a failed
-// write leaves the previous file as it was (and raises its error).
+// Called from FormDestroy and after every change of the saved places. Under
+// the file's lock it reads the file again, so keys of other programs and the
+// places other windows saved or removed meanwhile are kept, lays this window's
+// own changes of the places onto them, and writes the whole file in one go,
+// so a failed write leaves the previous file as it was (and raises its error).
+// The list then shows the places as written.
 void TfrmLvMain::WriteSettings() {
     TLvSettings settings = CurrentInputs(*ui);
     settings.Top = pos().y();
     settings.Left = pos().x();
+    settings.Chart = ChartState();
     settings.Height = ValueForFile(ui->edHeight);
     settings.DeltaT = ValueForFile(ui->edDeltaT);
     // A place the calculation refuses is not kept; the last one it took is.
@@ -107,19 +119,17 @@ void TfrmLvMain::WriteSettings() {
     if (!IsValidLongitude(settings.Lon))
         settings.Lon = lvData.Lon;
 
-    TMemIniFile ini(IniName);
-    QList<TStoredLocation> onDisk;
-    QStringList unreadableOnDisk;
-    ReadStoredLocations(ini, onDisk, unreadableOnDisk);
-    const int listed = FLocations.Count();
-    FLocations.MergeFromFile(onDisk, unreadableOnDisk);
-    if (FLocations.Count() != listed)
+    QList<TPlaceRecord> places;
+    const QString notice = FSettingsFile.Update([&](TMemIniFile& AIni) {
+        places = MergePlaceChanges(ReadPlaceRecords(AIni, SettingsKeys::PlaceSections),
+                                   FLocations.Changes());
+        settings.Places = places;
+        WriteLvSettings(AIni, settings);
+    });
+    const QStringList listed = FLocations.Names();
+    FLocations.Load(places);
+    if (FLocations.Names() != listed)
         FillPosList();
-    settings.Locations = FLocations.ToStored();
-    settings.UnreadableLocations = FLocations.Unreadable();
-
-    WriteLvSettings(ini, settings);
-    CreateSettingsFolder(IniName);
-    ini.UpdateFile();
-    FLocations.MarkWritten(settings.Locations);
+    if (!notice.isEmpty())
+        ShowNotice(notice);
 }

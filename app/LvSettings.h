@@ -1,7 +1,8 @@
 #pragma once
 // Everything the settings file holds, as plain values: what the main window
 // hands to the file at each write and takes from it at the start.
-#include "format/LocationText.h"
+#include "app/PlaceRecords.h"
+#include "charts/core/ChartWindowState.h"
 
 #include <QList>
 #include <QString>
@@ -19,12 +20,13 @@ struct TLvSettings {
     double DeltaT = 0; // seconds
     int TimeZone = 1;  // hours, -11..12
     bool DaylightSaving = false;
-    // The places in list order.
-    QList<TStoredLocation> Locations;
-    // Entries of "Locations" that do not read as a place: never listed, but
-    // written back unchanged after the listed ones, so nothing is lost.
-    QStringList UnreadableLocations;
+    // The entries of "Locations" in their order with their per-place values;
+    // those that do not read as a place are never listed, but written back
+    // unchanged, so nothing is lost.
+    QList<TPlaceRecord> Places;
     // The texts of the latitude and longitude history, oldest first.
     QStringList Latitudes;
     QStringList Longitudes;
+    // The «Verlauf» window, in a section of its own.
+    TChartWindowState Chart;
 };

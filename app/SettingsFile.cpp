@@ -2,16 +2,15 @@
 
 #include "app/LocationText.h"
 #include "app/LvTimeZones.h"
+#include "app/PlaceRecords.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
 #include "platform/History.h"
 #include "platform/MemIniFile.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -56,27 +55,27 @@ void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
     ASettings.DaylightSaving = AIni.ReadBool(Config, DaylightSaving, ASettings.DaylightSaving);
 }
 
-struct TIndexedKey {
-    quint64 Index;
-    QString Key;
-};
+// A geometry only when all four keys read and the size is not empty; the
+// page only when it names one of the two.
+void ReadChart(const TMemIniFile& AIni, TChartWindowState& AState) {
+    const auto left = ReadIntegerValue(AIni, Chart, Left);
+    const auto top = ReadIntegerValue(AIni, Chart, Top);
+    const auto width = ReadIntegerValue(AIni, Chart, Width);
+    const auto height = ReadIntegerValue(AIni, Chart, WindowHeight);
+    if (left && top && width && height && *width > 0 && *height > 0)
+        AState.Geometry = QRect(*left, *top, *width, *height);
+    if (const auto page = ReadIntegerValue(AIni, Chart, Page); page && (*page == 0 || *page == 1))
+        AState.Page = *page;
+}
 
-// The "Value<n>" keys of ASection by n; keys of equal n keep their file order.
-std::vector<TIndexedKey> IndexedValueKeys(const TMemIniFile& AIni, const QString& ASection) {
-    static const QRegularExpression pattern(QStringLiteral("^value([0-9]+)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    std::vector<TIndexedKey> keys;
-    for (const QString& key : AIni.ReadSection(ASection)) {
-        const QRegularExpressionMatch match = pattern.match(key);
-        if (!match.hasMatch())
-            continue;
-        bool ok = false;
-        const quint64 index = match.captured(1).toULongLong(&ok);
-        keys.push_back({ok ? index : ULLONG_MAX, key});
-    }
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const TIndexedKey& A, const TIndexedKey& B) { return A.Index < B.Index; });
-    return keys;
+void WriteChart(TMemIniFile& AIni, const TChartWindowState& AState) {
+    if (!AState.Geometry)
+        return;
+    AIni.WriteInteger(Chart, Left, AState.Geometry->left());
+    AIni.WriteInteger(Chart, Top, AState.Geometry->top());
+    AIni.WriteInteger(Chart, Width, AState.Geometry->width());
+    AIni.WriteInteger(Chart, WindowHeight, AState.Geometry->height());
+    AIni.WriteInteger(Chart, Page, AState.Page);
 }
 
 // A history entry written under the other decimal separator is rewritten in
@@ -108,17 +107,6 @@ void WriteConfig(TMemIniFile& AIni, const TLvSettings& ASettings) {
     AIni.WriteBool(Config, DaylightSaving, ASettings.DaylightSaving);
 }
 
-void WriteLocations(TMemIniFile& AIni, const TLvSettings& ASettings) {
-    AIni.EraseSection(Locations);
-    QStringList values;
-    for (const TStoredLocation& place : ASettings.Locations)
-        values.append(place.Raw);
-    values.append(ASettings.UnreadableLocations);
-    AIni.WriteInteger(Config, LocCount, static_cast<int>(values.size()));
-    for (qsizetype i = 0; i < values.size(); ++i)
-        AIni.WriteString(Locations, ValuePrefix + QString::number(i), values[i]);
-}
-
 void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList& AList) {
     const TStringObjList newest(NewestHistory(AList));
     SaveHistory(AIni, ASection, ValuePrefix, true, newest, HistoryMaxCount, false);
@@ -126,34 +114,29 @@ void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList&
 
 } // namespace
 
-void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocations,
-                         QStringList& AUnreadable) {
-    for (const TIndexedKey& key : IndexedValueKeys(AIni, Locations)) {
-        const QString value = AIni.ReadString(Locations, key.Key, QString());
-        if (value.isEmpty())
-            continue;
-        TStoredLocation place;
-        if (TryReadLocation(value, place))
-            ALocations.append(place);
-        else
-            AUnreadable.append(value);
-    }
-}
-
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
     ReadConfig(AIni, ASettings);
-    ASettings.Locations.clear();
-    ASettings.UnreadableLocations.clear();
-    ReadStoredLocations(AIni, ASettings.Locations, ASettings.UnreadableLocations);
+    ReadChart(AIni, ASettings.Chart);
+    ASettings.Places = ReadPlaceRecords(AIni, PlaceSections);
     ReadHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
     ReadHistory(AIni, SettingsKeys::Longitudes, ASettings.Longitudes);
 }
 
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
     WriteConfig(AIni, ASettings);
-    WriteLocations(AIni, ASettings);
+    WriteChart(AIni, ASettings.Chart);
+    WritePlaceRecords(AIni, ASettings.Places, PlaceSections);
     WriteHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
     WriteHistory(AIni, SettingsKeys::Longitudes, ASettings.Longitudes);
+}
+
+bool HoldsLvSettings(const TMemIniFile& AIni) {
+    for (const QString& section :
+         QStringList{Config, Locations, Latitudes, Longitudes} + PlaceSections) {
+        if (AIni.SectionExists(section))
+            return true;
+    }
+    return false;
 }
 
 QStringList NewestHistory(const QStringList& AList) {

@@ -28,6 +28,14 @@ inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
+inline const QString Chart = QStringLiteral("Chart");
+inline const QString Width = QStringLiteral("Width");
+inline const QString WindowHeight = QStringLiteral("Height");
+inline const QString Page = QStringLiteral("Page");
+// Sections that hold one value per saved place, bound to it by its name
+// (PlaceRecords.h); a save merges them with the places.
+inline const QStringList PlaceSections{};
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.
@@ -39,17 +47,19 @@ inline constexpr int HistoryMaxCount = 20;
 // index order, whatever "LocCount" says.
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 
-// The places of "Locations" as they stand in AIni now: readable ones into
-// ALocations, the others' texts into AUnreadable, both in index order.
-void ReadStoredLocations(const TMemIniFile& AIni, QList<TStoredLocation>& ALocations,
-                         QStringList& AUnreadable);
-
 // Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
-// then "Locations" anew with "LocCount" counting the listed places and the
-// kept unreadable entries, then the newest HistoryMaxCount entries of each
+// then "Chart" when its geometry is known, then the places ("Value<n>" of
+// "Locations" anew, "LocCount" counting them, the per-place sections), then
+// the newest HistoryMaxCount entries of each
 // history list. Top and Left must be set. Keys and sections the program does
-// not know stay as they are. Writes into AIni only; the caller updates the file.
+// not know stay as they are, in "Locations" too. Writes into AIni only; the
+// caller updates the file.
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings);
+
+// Whether AIni holds anything of the settings at all: one of the program's
+// own sections. A file that does not was written by something else, or is
+// no INI file at all.
+bool HoldsLvSettings(const TMemIniFile& AIni);
 
 // The history list as it is kept in the file: its newest HistoryMaxCount entries.
 QStringList NewestHistory(const QStringList& AList);

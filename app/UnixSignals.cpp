@@ -1,5 +1,7 @@
 #include "app/UnixSignals.h"
 
+#include "platform/widgets/ErrorReport.h"
+
 #include <QtGlobal>
 
 #if defined(Q_OS_UNIX)
@@ -78,6 +80,7 @@ public:
         auto* notifier = new QSocketNotifier(SignalPipe[0], QSocketNotifier::Read, this);
         QObject::connect(notifier, &QSocketNotifier::activated, this, [AWindow] {
             DrainSignalPipe();
+            SetReportToStandardError(true);
             CloseModalDialogs();
             QMetaObject::invokeMethod(AWindow, &QWidget::close, Qt::QueuedConnection);
         });

@@ -1,8 +1,10 @@
 // Lumivo: the calculator for the Sun and the Moon.
 #include "app/LvApplication.h"
 #include "app/LvMain.h"
+#include "app/ScriptedSaves.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -17,5 +19,6 @@ int main(int argc, char** argv) {
     SetUpApplicationIdentity();
     TfrmLvMain frmLvMain;
     frmLvMain.show();
+    QTimer::singleShot(0, &frmLvMain, [&frmLvMain] { RunScriptedSaves(frmLvMain); });
     return QApplication::exec();
 }

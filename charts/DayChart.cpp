@@ -118,12 +118,12 @@ void DrawCurve(QPainter& APainter, const QPolygonF& ALine, const QPen& APen) {
     APainter.drawPolyline(ALine);
 }
 
-bool IsTwilight(TDayEvent AEvent) {
-    return !IsMoonEvent(AEvent) && AEvent != TDayEvent::deSunRise &&
-           AEvent != TDayEvent::deSunSet && AEvent != TDayEvent::deSunTransit;
+bool IsTwilight(TChartEvent AEvent) {
+    return !IsMoonEvent(AEvent) && AEvent != TChartEvent::ceSunRise &&
+           AEvent != TChartEvent::ceSunSet && AEvent != TChartEvent::ceSunTransit;
 }
 
-void DrawMark(QPainter& APainter, const QPointF& AAt, TDayEvent AEvent) {
+void DrawMark(QPainter& APainter, const QPointF& AAt, TChartEvent AEvent) {
     APainter.setPen(QPen(QColor(0, 0, 0, 200), 1.2));
     if (IsMoonEvent(AEvent)) {
         APainter.setBrush(MoonCurvePen().color());
@@ -142,11 +142,11 @@ void DrawMark(QPainter& APainter, const QPointF& AAt, TDayEvent AEvent) {
 QString MarkLabel(const TDayMark& AMark) {
     const QString time = ShortTimeText(AMark.Hours);
     switch (AMark.Event) {
-    case TDayEvent::deSunRise:
-    case TDayEvent::deMoonRise:
+    case TChartEvent::ceSunRise:
+    case TChartEvent::ceMoonRise:
         return QStringLiteral("↑ ") + time;
-    case TDayEvent::deSunSet:
-    case TDayEvent::deMoonSet:
+    case TChartEvent::ceSunSet:
+    case TChartEvent::ceMoonSet:
         return QStringLiteral("↓ ") + time;
     default:
         return time;
@@ -154,25 +154,25 @@ QString MarkLabel(const TDayMark& AMark) {
 }
 
 // Rise and set first, then transits, then the twilights from the brightest.
-int LabelRank(TDayEvent AEvent) {
+int LabelRank(TChartEvent AEvent) {
     switch (AEvent) {
-    case TDayEvent::deSunRise:
-    case TDayEvent::deSunSet:
+    case TChartEvent::ceSunRise:
+    case TChartEvent::ceSunSet:
         return 0;
-    case TDayEvent::deMoonRise:
-    case TDayEvent::deMoonSet:
+    case TChartEvent::ceMoonRise:
+    case TChartEvent::ceMoonSet:
         return 1;
-    case TDayEvent::deSunTransit:
-    case TDayEvent::deMoonTransit:
+    case TChartEvent::ceSunTransit:
+    case TChartEvent::ceMoonTransit:
         return 2;
-    case TDayEvent::deCivilMorning:
-    case TDayEvent::deCivilEvening:
+    case TChartEvent::ceCivilMorning:
+    case TChartEvent::ceCivilEvening:
         return 3;
-    case TDayEvent::deNauticalMorning:
-    case TDayEvent::deNauticalEvening:
+    case TChartEvent::ceNauticalMorning:
+    case TChartEvent::ceNauticalEvening:
         return 4;
-    case TDayEvent::deAstronomicalMorning:
-    case TDayEvent::deAstronomicalEvening:
+    case TChartEvent::ceAstronomicalMorning:
+    case TChartEvent::ceAstronomicalEvening:
         return 5;
     }
     return 6;

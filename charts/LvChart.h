@@ -3,10 +3,9 @@
 // calculation on two pages, with «Bild speichern…» and «Kopieren». It is not
 // modal and follows every new calculation it is given.
 #include "charts/core/ChartInput.h"
+#include "charts/core/ChartWindowState.h"
 
-#include <QRect>
 #include <QWidget>
-#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -14,12 +13,6 @@ class QTabWidget;
 class TChartView;
 class TDayChart;
 class TYearChart;
-
-// What the settings file keeps of the window.
-struct TChartWindowState {
-    std::optional<QRect> Geometry; // the normal (not maximized) frame-less geometry
-    int Page = 0;                  // 0 «Tag», 1 «Jahr»
-};
 
 class TfrmLvChart : public QWidget {
     Q_OBJECT

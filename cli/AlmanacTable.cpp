@@ -74,9 +74,12 @@ QList<TAlmanacTable::TColumn> MakeColumns() {
 
 } // namespace
 
-TAlmanacTable::TAlmanacTable(QTextStream& AOut) : FColumns(MakeColumns()), FOut(AOut) {}
+TAlmanacTable::TAlmanacTable(const QString& ACity, QTextStream& AOut)
+    : FColumns(MakeColumns()), FCity(ACity), FOut(AOut) {}
 
 void TAlmanacTable::Begin() {
+    if (!FCity.isEmpty())
+        FOut << QStringLiteral("Ort: ") << FCity << '\n';
     // A head spans its column and the ones after it up to the next head, so it
     // may be wider than its own column.
     QString heads;

@@ -10,7 +10,8 @@ struct TDisplayField;
 
 class TAlmanacTable : public TCliReport {
 public:
-    explicit TAlmanacTable(QTextStream& AOut);
+    // ACity: the place --city took, named above the table; empty for none.
+    TAlmanacTable(const QString& ACity, QTextStream& AOut);
     void Begin() override;
     void WriteDay(const TCliDay& ADay) override;
 
@@ -26,5 +27,6 @@ private:
     void WriteCells(const QStringList& ACells);
 
     QList<TColumn> FColumns;
+    QString FCity;
     QTextStream& FOut;
 };

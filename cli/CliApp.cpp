@@ -4,6 +4,7 @@
 #include "cli/CliReport.h"
 #include "engine/Lumivo.h"
 #include "format/ProgramInfo.h"
+#include "places/GeonamesGazetteer.h"
 
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr) {
@@ -38,8 +39,13 @@ int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr) {
 }
 
 TCliDefaults CurrentCliDefaults() {
-    const QTime now = QTime::currentTime();
-    return {QDate::currentDate(), QTime(now.hour(), now.minute()), EstimateDeltaT()};
+    // The computer's zone and its wall clock, read from one instant.
+    const QDateTime instant = QDateTime::currentDateTimeUtc();
+    const TZoneSpec zone = TZoneSpec::System(instant);
+    const QDateTime local = instant.toTimeZone(zone.TimeZone());
+    static const TGeonamesGazetteer gazetteer;
+    return {local.date(), QTime(local.time().hour(), local.time().minute()), EstimateDeltaT(), zone,
+            &gazetteer};
 }
 
 QString CliVersionText() {

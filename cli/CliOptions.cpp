@@ -2,11 +2,18 @@
 
 #include "cli/CliTranslator.h"
 #include "cli/CliValues.h"
+#include "format/InputFormats.h"
+#include "format/StringUtils.h"
+#include "places/Gazetteer.h"
+#include "places/ZoneOffsetText.h"
+#include "places/ZoneTime.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,15 +28,24 @@ struct TValueOption {
 const TValueOption ValueOptions[] = {
     {"lat", "WINKEL",
      "Geografische Breite in Grad, Nord positiv, Süd negativ: Dezimalgrad (52.52) oder "
-     "Grad:Minuten:Sekunden (52:31:12). Pflichtangabe."},
+     "Grad:Minuten:Sekunden (52:31:12). Pflichtangabe, außer mit --city."},
     {"lon", "WINKEL",
      "Geografische Länge in Grad, Ost positiv, West negativ, Schreibweise wie --lat. "
-     "Pflichtangabe."},
+     "Pflichtangabe, außer mit --city."},
+    {"city", "NAME",
+     "Ort aus dem Ortsverzeichnis, z. B. München: der beste Treffer gibt Breite, Länge und "
+     "Zeitzone; schließt --lat und --lon aus."},
     {"height", "METER", "Ellipsoidische Höhe in Metern (Vorgabe 0)."},
     {"deltat", "SEKUNDEN", "Delta T in Sekunden (Vorgabe: die Schätzung für heute)."},
     {"date", "JJJJ-MM-TT", "Datum, 0001-01-01 bis 9999-12-31 (Vorgabe: heute)."},
     {"time", "HH:MM", "Uhrzeit in Zonenzeit (Vorgabe: jetzt)."},
-    {"zone", "STUNDEN", "Zeitzone in ganzen Stunden, -11 bis +12 (Vorgabe +1)."},
+    {"tz", "NAME",
+     "Benannte Zeitzone, z. B. Europe/Berlin: jedes Datum mit seinem eigenen Versatz, "
+     "Sommerzeit nach den Regeln der Zone; schließt --zone und --dst aus."},
+    {"zone", "VERSATZ",
+     "Feste Zeitzone: ganze Stunden (+1, -5) oder Viertelstunden von -12:00 bis +14:00 "
+     "(5:30, +5:45, -3:30, 5.5). Ohne --zone, --tz, --dst und --city gilt die Zeitzone "
+     "des Rechners."},
     {"days", "ANZAHL",
      "Anzahl aufeinanderfolgender Tage ab --date, jeweils zur selben Uhrzeit, 1 bis 36 600 "
      "(Vorgabe 1)."},
@@ -42,6 +58,9 @@ const char* const ExamplesText =
     "--zone 1 --dst\n"
     "  lumivo-cli --lat 52:31:12 --lon 13:24:18 --date 2024-06-01 --days 30 --dst\n"
     "  lumivo-cli --lat 52.52 --lon 13.405 --date 2024-01-01 --days 366 --format csv\n"
+    "  lumivo-cli --lat 52.52 --lon 13.405 --tz Europe/Berlin --date 2024-01-01 --days 366\n"
+    "  lumivo-cli --city München --date 2024-06-21 --time 12:00\n"
+    "  lumivo-cli --lat 28.61 --lon 77.21 --zone 5:30 --date 2024-03-20\n"
     "\nRückgabewert: 0 bei Erfolg, 2 bei ungültiger Eingabe, 1 wenn die Ausgabe nicht "
     "geschrieben werden konnte.\n";
 
@@ -57,24 +76,34 @@ void SetUpParser(QCommandLineParser& AParser) {
     }
     AParser.addOption(QCommandLineOption(
         QStringLiteral("dst"),
-        QString::fromUtf8("Sommerzeit: eine Stunde zur Zeitzone addieren (+12 wird +13).")));
+        QString::fromUtf8("Sommerzeit: eine Stunde zur Zeitzone addieren (+12 wird +13); "
+                          "ohne --zone gilt +1, mit Sommerzeit also +2.")));
     AParser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                          QString::fromUtf8("Zeigt diese Hilfe an.")));
-    AParser.addOption(QCommandLineOption(QStringLiteral("version"),
-                                         QString::fromUtf8("Zeigt Programmtitel, Version und Lizenz an.")));
+    AParser.addOption(
+        QCommandLineOption(QStringLiteral("version"),
+                           QString::fromUtf8("Zeigt Programmtitel, Version und Lizenz an.")));
 }
 
 // «--lat: '95' ist keine gültige Breite (−90…90)»
-QString BadValue(const char* AOption, const QString& AText, const char* AWhat) {
-    return QStringLiteral("--%1: '%2' %3")
-        .arg(QString::fromLatin1(AOption), AText, QString::fromUtf8(AWhat));
+QString BadValue(const char* AOption, const QString& AText, const QString& AWhat) {
+    return QStringLiteral("--%1: '%2' %3").arg(QString::fromLatin1(AOption), AText, AWhat);
+}
+
+// «(−12 000…1 000 000)»: whole limits, blanks between digit groups, a real minus sign.
+QString LimitsText(double AMin, double AMax) {
+    const auto text = [](double AValue) {
+        return InsertThousandSeparators(QString::number(static_cast<qint64>(AValue)), u' ')
+            .replace(u'-', QChar(0x2212));
+    };
+    return QString::fromUtf8("(%1…%2)").arg(text(AMin), text(AMax));
 }
 
 // Reads the value of AOption with AReader when it was given; AValue keeps its
 // default otherwise.
 template <class T, class TReader>
 bool ReadOption(const QCommandLineParser& AParser, const char* AOption, TReader AReader,
-                const char* AWhat, T& AValue, QString& AMessage) {
+                const QString& AWhat, T& AValue, QString& AMessage) {
     const QString name = QString::fromLatin1(AOption);
     if (!AParser.isSet(name))
         return true;
@@ -94,7 +123,89 @@ bool ReadRequired(const QCommandLineParser& AParser, const char* AOption, const 
     return false;
 }
 
-bool ReadPlace(const QCommandLineParser& AParser, TCliOptions& AOptions, QString& AMessage) {
+bool IsSet(const QCommandLineParser& AParser, const char* AOption) {
+    return AParser.isSet(QString::fromLatin1(AOption));
+}
+
+// Refuses the first pair of options given together that exclude each other.
+bool CheckExclusions(const QCommandLineParser& AParser, QString& AMessage) {
+    struct TExclusion {
+        const char* First;
+        const char* Second;
+        const char* Reason;
+    };
+    const TExclusion Exclusions[] = {
+        {"tz", "zone", "eine benannte Zeitzone hat ihren Versatz aus ihren Regeln"},
+        {"tz", "dst", "eine benannte Zeitzone kennt ihre Sommerzeit selbst"},
+        {"city", "lat", "der Ort gibt Breite und Länge vor"},
+        {"city", "lon", "der Ort gibt Breite und Länge vor"},
+    };
+    for (const TExclusion& e : Exclusions) {
+        if (IsSet(AParser, e.First) && IsSet(AParser, e.Second)) {
+            AMessage = QStringLiteral("--%1 und --%2 schließen sich aus: %3")
+                           .arg(QString::fromLatin1(e.First), QString::fromLatin1(e.Second),
+                                QString::fromUtf8(e.Reason));
+            return false;
+        }
+    }
+    // The city's named zone already knows its daylight saving; --dst only
+    // means something for a fixed zone.
+    if (IsSet(AParser, "city") && IsSet(AParser, "dst") && !IsSet(AParser, "zone")) {
+        AMessage = QString::fromUtf8("--dst gilt mit --city nur zusammen mit --zone: die "
+                                     "Zeitzone des Orts kennt ihre Sommerzeit selbst");
+        return false;
+    }
+    return true;
+}
+
+// --city: the gazetteer's best match gives the coordinates and the zone.
+bool ReadCity(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
+              TCliOptions& AOptions, QString& AMessage) {
+    const QString text = AParser.value(QStringLiteral("city"));
+    const QList<TCity> found =
+        ADefaults.Gazetteer ? ADefaults.Gazetteer->Search(text) : QList<TCity>();
+    if (found.isEmpty()) {
+        AMessage = BadValue("city", text, "ist kein bekannter Ort");
+        return false;
+    }
+    const TCity& city = found.constFirst();
+    AOptions.Lat = city.Lat;
+    AOptions.Lon = city.Lon;
+    AOptions.City = city.DisplayName();
+    if (!city.ZoneId.isEmpty() && TZoneSpec::TryNamed(city.ZoneId, AOptions.ZoneSpec)) {
+        AOptions.ZoneKind = TCliZoneKind::czNamed;
+    } else {
+        // A city whose zone Qt does not know: the computer's zone, as without --city.
+        AOptions.ZoneSpec = ADefaults.SystemZone;
+        AOptions.ZoneKind =
+            ADefaults.SystemZone.IsNamed() ? TCliZoneKind::czNamed : TCliZoneKind::czFixed;
+    }
+    return true;
+}
+
+bool ReadHeightAndDeltaT(const QCommandLineParser& AParser, TCliOptions& AOptions,
+                         QString& AMessage) {
+    // The window's limits: beyond them the model's results are meaningless.
+    const auto height = [](const QString& AText, double& AValue) {
+        return TryReadNumberIn(AText, MinHeightInput, MaxHeightInput, AValue);
+    };
+    const auto deltaT = [](const QString& AText, double& AValue) {
+        return TryReadNumberIn(AText, MinDeltaTInput, MaxDeltaTInput, AValue);
+    };
+    const QString heightWhat = QString::fromUtf8("ist keine gültige Höhe in Metern ") +
+                               LimitsText(MinHeightInput, MaxHeightInput);
+    const QString deltaTWhat = QString::fromUtf8("ist kein gültiges Delta T in Sekunden ") +
+                               LimitsText(MinDeltaTInput, MaxDeltaTInput);
+    return ReadOption(AParser, "height", height, heightWhat, AOptions.Height, AMessage) &&
+           ReadOption(AParser, "deltat", deltaT, deltaTWhat, AOptions.DeltaT, AMessage);
+}
+
+bool ReadPlace(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
+               TCliOptions& AOptions, QString& AMessage) {
+    if (IsSet(AParser, "city")) {
+        return ReadCity(AParser, ADefaults, AOptions, AMessage) &&
+               ReadHeightAndDeltaT(AParser, AOptions, AMessage);
+    }
     const auto latitude = [](const QString& AText, double& AValue) {
         return TryReadAngle(AText, 90, AValue);
     };
@@ -108,10 +219,77 @@ bool ReadPlace(const QCommandLineParser& AParser, TCliOptions& AOptions, QString
            ReadRequired(AParser, "lon", "die geografische Länge muss angegeben werden", AMessage) &&
            ReadOption(AParser, "lon", longitude, "ist keine gültige Länge (−180…180)", AOptions.Lon,
                       AMessage) &&
-           ReadOption(AParser, "height", TryReadNumber, "ist keine gültige Höhe in Metern",
-                      AOptions.Height, AMessage) &&
-           ReadOption(AParser, "deltat", TryReadNumber, "ist kein gültiges Delta T in Sekunden",
-                      AOptions.DeltaT, AMessage);
+           ReadHeightAndDeltaT(AParser, AOptions, AMessage);
+}
+
+// --zone: a whole hour of the window's list (with --dst one more), or an
+// offset in quarter hours.
+bool ReadFixedZone(const QCommandLineParser& AParser, TCliOptions& AOptions, QString& AMessage) {
+    const QString text = AParser.value(QStringLiteral("zone"));
+    if (TryReadZone(text, AOptions.Zone)) {
+        AOptions.ZoneKind = TCliZoneKind::czList;
+        AOptions.ZoneSpec = TZoneSpec::Fixed(AOptions.ZoneOffset() * 3600);
+        return true;
+    }
+    int seconds = 0;
+    if (!TryParseZoneOffset(text, seconds)) {
+        AMessage = BadValue("zone", text,
+                            "ist keine gültige Zeitzone (Viertelstunden von −12:00 bis +14:00, "
+                            "z. B. +1, 5:30, -3:30, 5.5)");
+        return false;
+    }
+    if (AOptions.DaylightSaving)
+        seconds += 3600;
+    if (seconds > MaxZoneSeconds) {
+        AMessage = QString::fromUtf8("--dst: '%1' mit Sommerzeit liegt über +14:00").arg(text);
+        return false;
+    }
+    AOptions.ZoneKind = TCliZoneKind::czFixed;
+    AOptions.ZoneSpec = TZoneSpec::Fixed(seconds);
+    return true;
+}
+
+// The zone: --tz, --zone, --dst alone (+1 with daylight saving), the city's,
+// or the computer's.
+bool ReadZone(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
+              TCliOptions& AOptions, QString& AMessage) {
+    if (IsSet(AParser, "tz")) {
+        const QString text = AParser.value(QStringLiteral("tz"));
+        // Zone ids are ASCII; anything else would be read as another id.
+        const bool ascii =
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
+        if (!ascii || !TZoneSpec::TryNamed(text.toLatin1(), AOptions.ZoneSpec)) {
+            AMessage = BadValue("tz", text, "ist keine bekannte Zeitzone");
+            return false;
+        }
+        AOptions.ZoneKind = TCliZoneKind::czNamed;
+        return true;
+    }
+    if (IsSet(AParser, "zone"))
+        return ReadFixedZone(AParser, AOptions, AMessage);
+    if (IsSet(AParser, "city"))
+        return true; // ReadCity took the city's zone
+    if (AOptions.DaylightSaving) {
+        AOptions.ZoneKind = TCliZoneKind::czList;
+        AOptions.ZoneSpec = TZoneSpec::Fixed(AOptions.ZoneOffset() * 3600);
+        return true;
+    }
+    AOptions.ZoneSpec = ADefaults.SystemZone;
+    AOptions.ZoneKind =
+        ADefaults.SystemZone.IsNamed() ? TCliZoneKind::czNamed : TCliZoneKind::czFixed;
+    return true;
+}
+
+// "Now" is the computer's clock read in the zone of the run.
+void TakeNowInZone(const TCliDefaults& ADefaults, TCliOptions& AOptions) {
+    if (AOptions.ZoneSpec == ADefaults.SystemZone)
+        return;
+    const TZoneMoment now = ResolveLocalTime(ADefaults.SystemZone, ADefaults.Today, ADefaults.Now);
+    if (!now.Moment.isValid())
+        return;
+    const QDateTime there = now.Moment.toTimeZone(AOptions.ZoneSpec.TimeZone());
+    AOptions.Date = there.date();
+    AOptions.Time = QTime(there.time().hour(), there.time().minute());
 }
 
 bool ReadMoment(const QCommandLineParser& AParser, TCliOptions& AOptions, QString& AMessage) {
@@ -119,10 +297,7 @@ bool ReadMoment(const QCommandLineParser& AParser, TCliOptions& AOptions, QStrin
                       "ist kein gültiges Datum (JJJJ-MM-TT, 0001-01-01…9999-12-31)", AOptions.Date,
                       AMessage) &&
            ReadOption(AParser, "time", TryReadClockTime,
-                      "ist keine gültige Uhrzeit (HH:MM, 00:00…23:59)", AOptions.Time, AMessage) &&
-           ReadOption(AParser, "zone", TryReadZone,
-                      "ist keine gültige Zeitzone (ganze Stunden, −11…+12)", AOptions.Zone,
-                      AMessage);
+                      "ist keine gültige Uhrzeit (HH:MM, 00:00…23:59)", AOptions.Time, AMessage);
 }
 
 bool ReadRange(const QCommandLineParser& AParser, TCliOptions& AOptions, QString& AMessage) {
@@ -186,8 +361,12 @@ TCliParseResult ParseCliArguments(const QStringList& AArguments, const TCliDefau
     result.Options = DefaultOptions(ADefaults);
     result.Options.DaylightSaving = parser.isSet(QStringLiteral("dst"));
     QString message;
-    if (!ReadPlace(parser, result.Options, message) ||
-        !ReadMoment(parser, result.Options, message) || !ReadRange(parser, result.Options, message))
+    if (!CheckExclusions(parser, message) ||
+        !ReadPlace(parser, ADefaults, result.Options, message) ||
+        !ReadZone(parser, ADefaults, result.Options, message))
+        return Refuse(message);
+    TakeNowInZone(ADefaults, result.Options);
+    if (!ReadMoment(parser, result.Options, message) || !ReadRange(parser, result.Options, message))
         return Refuse(message);
     // Values first: an option whose value was forgotten takes the next option
     // as its value, and that is the clearer message.

@@ -1,6 +1,8 @@
 #pragma once
 // The command line of lumivo-cli: its options, their values once checked,
 // and the one parse that turns the arguments into them or into a German refusal.
+#include "places/ZoneSpec.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -17,28 +19,45 @@ enum class TCliAction : std::uint8_t {
     caRefuse   // bad input: print the message on standard error, exit status 2
 };
 
-// Values that depend on the moment the program runs; passed in so that a run
-// can be repeated exactly.
+class TGazetteer;
+
+// Values that depend on the moment and the machine the program runs on;
+// passed in so that a run can be repeated exactly.
 struct TCliDefaults {
     QDate Today;
-    QTime Now;     // zone time; seconds are dropped as the window drops them
+    QTime Now;     // wall-clock time in SystemZone; seconds are dropped as the window drops them
     double DeltaT; // the estimate for today, unrounded
+    TZoneSpec SystemZone = {};             // the computer's zone (Today and Now are its wall clock)
+    const TGazetteer* Gazetteer = nullptr; // for --city; none: --city is refused
+};
+
+// Where the zone of a run came from; it decides how the text output names it.
+enum class TCliZoneKind : std::uint8_t {
+    czList,  // --zone in whole hours or --dst alone: the window's zone list, "+1"
+    czFixed, // --zone with minutes ("5:30"): a fixed offset, "+05:30"
+    czNamed  // --tz, --city's zone or the computer's named zone
 };
 
 // Every input of a run, checked and in the engine's units.
 struct TCliOptions {
-    double Lat = 0;    // degrees, north positive, -90..90
-    double Lon = 0;    // degrees, east positive, -180..180
-    double Height = 0; // metres above the reference ellipsoid
-    double DeltaT = 0; // seconds
-    QDate Date;        // first date, 0001-01-01..9999-12-31
-    QTime Time;        // zone time, whole minutes
-    int Zone = 1;      // -11..+12, the window's zone list
-    bool DaylightSaving = false;
-    int Days = 1; // 1..MaxCliDays consecutive dates from Date
+    double Lat = 0;              // degrees, north positive, -90..90
+    double Lon = 0;              // degrees, east positive, -180..180
+    double Height = 0;           // metres above the reference ellipsoid
+    double DeltaT = 0;           // seconds
+    QDate Date;                  // first date, 0001-01-01..9999-12-31
+    QTime Time;                  // wall-clock time in the zone, whole minutes
+    int Zone = 1;                // czList: -11..+12, the window's zone list
+    bool DaylightSaving = false; // czList and czFixed: one hour added
+    int Days = 1;                // 1..MaxCliDays consecutive dates from Date
     TCliFormat Format = TCliFormat::cfText;
+    TCliZoneKind ZoneKind = TCliZoneKind::czList;
+    // The zone the dates are calculated in: named (each date's own offset) or
+    // the fixed offset with daylight saving included.
+    TZoneSpec ZoneSpec = TZoneSpec::Fixed(3600);
+    QString City; // --city: the place taken, «München, Bayern, Deutschland»; else empty
 
-    // The offset the engine gets: the zone plus one hour for daylight saving.
+    // czList: the offset in hours the engine gets, the zone plus one hour for
+    // daylight saving.
     int ZoneOffset() const { return Zone + (DaylightSaving ? 1 : 0); }
 };
 

@@ -10,11 +10,11 @@ std::unique_ptr<TCliReport> MakeCliReport(const TCliOptions& AOptions, QTextStre
     case TCliFormat::cfCsv:
         return std::make_unique<TCsvReport>(AOut);
     case TCliFormat::cfJson:
-        return std::make_unique<TJsonReport>(AOut);
+        return std::make_unique<TJsonReport>(AOptions.ZoneSpec.Text(), AOut);
     case TCliFormat::cfText:
         break;
     }
     if (AOptions.Days == 1)
         return std::make_unique<TTextDayReport>(AOptions, AOut);
-    return std::make_unique<TAlmanacTable>(AOut);
+    return std::make_unique<TAlmanacTable>(AOptions.City, AOut);
 }

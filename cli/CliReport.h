@@ -3,6 +3,7 @@
 // the report as soon as it is computed, so output streams.
 #include "cli/CliOptions.h"
 #include "engine/Lumivo.h"
+#include "places/ZonedCalc.h"
 
 #include <QDate>
 #include <QTextStream>
@@ -12,8 +13,12 @@
 // One calculated date.
 struct TCliDay {
     QDate Date;
-    QTime Time; // zone time of the calculation
-    const TLumivoData& Data;
+    QTime Time;              // wall-clock time of the calculation (a time in a gap moved forward)
+    const TLumivoData& Data; // event fields in the wall-clock time of each event
+    int OffsetSeconds;       // the zone's offset at Date and Time
+    bool DaylightSaving;     // daylight saving applies at Date and Time
+    // The offset valid at each event of ZonedEventFields().
+    const std::array<int, ZonedEventCount>& EventOffsetSeconds;
 };
 
 class TCliReport {

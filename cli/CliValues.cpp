@@ -52,6 +52,14 @@ bool TryReadNumber(const QString& AText, double& AValue) {
     return true;
 }
 
+bool TryReadNumberIn(const QString& AText, double AMin, double AMax, double& AValue) {
+    double value = 0;
+    if (!TryReadNumber(AText, value) || value < AMin || value > AMax)
+        return false;
+    AValue = value;
+    return true;
+}
+
 bool TryReadIsoDate(const QString& AText, QDate& ADate) {
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})$"));
     int parts[3];

@@ -16,6 +16,9 @@ bool TryReadAngle(const QString& AText, double ALimit, double& AValue);
 // separator; blanks are digit groups and are ignored, as in the window's fields.
 bool TryReadNumber(const QString& AText, double& AValue);
 
+// A number as TryReadNumber reads it that also lies within AMin..AMax.
+bool TryReadNumberIn(const QString& AText, double AMin, double AMax, double& AValue);
+
 // YYYY-MM-DD, a date that exists, years 0001..9999.
 bool TryReadIsoDate(const QString& AText, QDate& ADate);
 

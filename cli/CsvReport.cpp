@@ -1,9 +1,10 @@
 #include "cli/CsvReport.h"
 
 #include "cli/CsvWriter.h"
-#include "format/RecordFields.h"
 #include "cli/ShortestNumber.h"
 #include "format/DisplayTable.h"
+#include "format/RecordFields.h"
+#include "places/ZoneOffsetText.h"
 
 #include <cmath>
 
@@ -42,6 +43,7 @@ void TCsvReport::Begin() {
     QStringList names{QStringLiteral("Date"), QStringLiteral("Time")};
     for (const TRecordField& field : RecordFields())
         names.append(QString::fromLatin1(field.Name));
+    names.append(QStringLiteral("Offset"));
     FOut << CsvRecord(names);
 }
 
@@ -49,5 +51,6 @@ void TCsvReport::WriteDay(const TCliDay& ADay) {
     QStringList cells{ADay.Date.toString(DateFormat), ADay.Time.toString(TimeFormat)};
     for (const TRecordField& field : RecordFields())
         cells.append(CsvFieldText(field, ADay.Data));
+    cells.append(ZoneOffsetText(ADay.OffsetSeconds));
     FOut << CsvRecord(cells);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// CSV (RFC 4180): a header row, then one row per date with the date, the zone
-// time and every field of the record in record order.
+// CSV (RFC 4180): a header row, then one row per date with the date, the
+// wall-clock time, every field of the record in record order (event times
+// each in the offset valid at the event) and last the offset at the row's
+// time, "Offset" («+01:00»).
 #include "cli/CliReport.h"
 
 class TCsvReport : public TCliReport {

@@ -1,8 +1,9 @@
 #include "cli/JsonReport.h"
 
 #include "cli/JsonWriter.h"
-#include "format/RecordFields.h"
 #include "format/DisplayTable.h"
+#include "format/RecordFields.h"
+#include "places/ZoneOffsetText.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ QStringList DisplayKeys() {
 
 } // namespace
 
-TJsonReport::TJsonReport(QTextStream& AOut)
-    : FOut(AOut), FRecordKeys(RecordKeys()), FDisplayKeys(DisplayKeys()) {}
+TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
+    : FOut(AOut), FRecordKeys(RecordKeys()), FDisplayKeys(DisplayKeys()), FZone(AZone) {}
 
 void TJsonReport::WriteDay(const TCliDay& ADay) {
     FLine.truncate(0);
@@ -42,6 +43,16 @@ void TJsonReport::WriteDay(const TCliDay& ADay) {
     for (qsizetype i = 0; i < FDisplayKeys.size(); ++i)
         display.AddString(FDisplayKeys[i], DisplayText(shown[static_cast<size_t>(i)], ADay.Data));
     display.Close();
+    TJsonObject times = line.AddObject(u"times");
+    for (int i = 0; i < ZonedEventCount; ++i) {
+        const TZonedEventField& event = ZonedEventFields()[static_cast<size_t>(i)];
+        times.AddStringOrNull(QString::fromLatin1(event.Name),
+                              LocalIsoText(ADay.Date, ADay.Data.*event.Field,
+                                           ADay.EventOffsetSeconds[static_cast<size_t>(i)]));
+    }
+    times.Close();
+    line.AddString(u"zone", FZone);
+    line.AddString(u"offset", ZoneOffsetText(ADay.OffsetSeconds));
     line.Close();
     FOut << FLine << '\n';
 }

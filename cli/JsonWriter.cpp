@@ -76,6 +76,14 @@ void TJsonObject::AddNumber(QStringView AKey, double AValue) {
     AppendJsonNumber(FOut, AValue);
 }
 
+void TJsonObject::AddStringOrNull(QStringView AKey, QStringView AText) {
+    AddKey(AKey);
+    if (AText.isEmpty())
+        FOut += QLatin1String("null");
+    else
+        AppendJsonString(FOut, AText);
+}
+
 TJsonObject TJsonObject::AddObject(QStringView AKey) {
     AddKey(AKey);
     return TJsonObject(FOut);

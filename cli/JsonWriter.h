@@ -17,6 +17,8 @@ public:
     explicit TJsonObject(QString& AOut);
     void AddString(QStringView AKey, QStringView AText);
     void AddNumber(QStringView AKey, double AValue);
+    // AText as a string, or null when it is empty.
+    void AddStringOrNull(QStringView AKey, QStringView AText);
     // Starts a nested object as the value of AKey; close it before adding more here.
     TJsonObject AddObject(QStringView AKey);
     void Close();

@@ -1,5 +1,7 @@
 #include "dialogs/MessageForm.h"
 
+#include "dialogs/WinUtils.h"
+
 #include <QAbstractButton>
 #include <QEventLoop>
 #include <QFontMetrics>

@@ -2,7 +2,8 @@
 // The message box behind ShowMessageDialog: the standard box with German
 // button captions, placed at a point or centred once its size is final,
 // widened for its title, and run modally or with a time limit.
-#include "dialogs/MsgDialogs.h"
+#include "dialogs/DefaultMonitor.h"
+#include "dialogs/MsgDlgTypes.h"
 
 #include <QMessageBox>
 #include <chrono>

@@ -1,5 +1,6 @@
 #include "places/ZonedCalc.h"
 
+#include "places/ZoneOffsetText.h"
 #include "platform/DateTimeUtils.h"
 
 #include <QTimeZone>
@@ -68,10 +69,7 @@ QDateTime TZonedLumivoData::EventTime(int AIndex) const {
     if (!std::isfinite(Hours) || !Day.Start.isValid()) {
         return {};
     }
-    // Whole milliseconds first, as the time texts split them, then the
-    // seconds truncated.
-    const double MSecs = std::nearbyint(Hours * 3600000.0);
-    const qint64 WallSeconds = static_cast<qint64>(std::floor(MSecs / 1000));
+    const qint64 WallSeconds = WallClockSeconds(Hours);
     const QDate Date = Moment.Moment.date();
     const qint64 Midnight = QDateTime(Date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
     const qint64 Instant =
@@ -79,8 +77,23 @@ QDateTime TZonedLumivoData::EventTime(int AIndex) const {
     return QDateTime::fromSecsSinceEpoch(Instant, Day.Start.timeZone());
 }
 
+qint64 WallClockSeconds(double AHours) {
+    const double MSecs = std::nearbyint(AHours * 3600000.0);
+    return static_cast<qint64>(std::floor(MSecs / 1000));
+}
+
+QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
+    if (!std::isfinite(AHours) || !ADate.isValid()) {
+        return {};
+    }
+    const qint64 Seconds = WallClockSeconds(AHours);
+    const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
+    return Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + ZoneOffsetText(AOffsetSeconds);
+}
+
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,
-                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT) {
+                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT,
+                                     TLumivoAlmanac* AAlmanac) {
     TZonedLumivoData R{};
     R.Moment = ResolveLocalTime(AZone, ADate, ATime);
     if (!R.Moment.Moment.isValid()) {
@@ -93,8 +106,12 @@ TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, Q
     const QDate Date = R.Moment.Moment.date();
     R.Day = ZoneDayOf(AZone, Date);
     const int MomentOffset = R.Moment.OffsetSeconds;
-    CalcLumivoDataSeconds(ALat, ALon, AHeight, ComposeDateTime(Date, R.Moment.Moment.time()),
-                          MomentOffset, ADeltaT, R.Data);
+    const TDateTime Moment = ComposeDateTime(Date, R.Moment.Moment.time());
+    if (AAlmanac) {
+        CalcLumivoAlmanacDay(*AAlmanac, ALat, ALon, AHeight, Moment, MomentOffset, ADeltaT, R.Data);
+    } else {
+        CalcLumivoDataSeconds(ALat, ALon, AHeight, Moment, MomentOffset, ADeltaT, R.Data);
+    }
 
     // The engine's zone day for offset o is the UT stretch from the naive
     // midnight minus o, 24 hours long. The run whose stretch starts where the

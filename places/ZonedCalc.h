@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 #include <QTime>
 #include <array>
 
@@ -39,8 +40,20 @@ struct TZonedLumivoData {
     QDateTime EventTime(int AIndex) const;
 };
 
+// The whole seconds since midnight of wall-clock hours AHours as the time
+// texts show them: whole milliseconds first, then the seconds truncated.
+qint64 WallClockSeconds(double AHours);
+
+// «2024-06-21T04:43:20+02:00»: wall-clock hours AHours of ADate in the offset
+// AOffsetSeconds (an offset with seconds is written with them); empty for NaN.
+QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds);
+
 // The record for wall-clock time ATime on ADate in AZone, at the place
 // ALat/ALon/AHeight with ADeltaT (NaN: estimate for today) as the engine
-// takes them. Thread-safe; allocates nothing beyond Qt's zone lookups.
+// takes them. AAlmanac, when given, carries the searched UT days from one date
+// of a run of consecutive dates to the next (the results stay bit for bit the
+// same). Thread-safe for distinct almanacs; allocates nothing beyond Qt's
+// zone lookups.
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,
-                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT);
+                                     QTime ATime, const TZoneSpec& AZone, double ADeltaT,
+                                     TLumivoAlmanac* AAlmanac = nullptr);

@@ -178,6 +178,21 @@ void TIniSections::Erase(const QString& ASection) {
     std::erase_if(FSections, [section](const auto& AEntry) { return AEntry.get() == section; });
 }
 
+void TIniSections::DeleteKeys(const QString& ASection,
+                              const std::function<bool(const QString&)>& AMatch) {
+    TSection* section = Find(ASection);
+    if (!section)
+        return;
+    std::vector<TIniLine> lines = std::move(section->Lines);
+    section->Lines.clear();
+    section->Keys.clear();
+    for (TIniLine& line : lines)
+        if (!line.IsPair || !AMatch(line.Key))
+            section->Append(std::move(line));
+    if (section->Lines.empty())
+        Erase(ASection);
+}
+
 TIniSections::TSection* TIniSections::Find(const QString& ASection) const {
     return FIndex.value(FoldName(ASection), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     QStringList SectionNames() const;
     QStringList KeyNames(const QString& ASection) const;
     void Erase(const QString& ASection);
+    // Removes the keys of ASection that AMatch accepts; a section left
+    // without lines goes too.
+    void DeleteKeys(const QString& ASection, const std::function<bool(const QString&)>& AMatch);
 
 private:
     struct TSection;

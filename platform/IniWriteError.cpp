@@ -1,28 +1,102 @@
-#include "platform/MemIniFile.h"
+// Why reading or writing an INI file failed, in German.
+#include "platform/IniFileIo.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
-QString IniWriteReason(QFileDevice::FileError AError) {
-    switch (AError) {
-    case QFileDevice::OpenError:
-        return QStringLiteral("Die Datei kann nicht angelegt werden.");
-    case QFileDevice::WriteError:
-    case QFileDevice::ResizeError:
-        return QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten.");
-    case QFileDevice::RenameError:
-        return QStringLiteral("Die alte Datei kann nicht ersetzt werden.");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("Zugriff verweigert.");
-    case QFileDevice::ResourceError:
-        return QStringLiteral("Der Datenträger ist voll.");
-    default:
-        return QStringLiteral("Unbekannter Fehler.");
-    }
+#if defined(Q_OS_UNIX)
+#include <sys/statvfs.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const char* const DiskFull = "Der Datenträger ist voll.";
+const char* const NoWritePermission = "Keine Berechtigung zum Schreiben.";
+const char* const ReadOnlyFileSystem = "Das Dateisystem ist schreibgeschützt.";
+
+bool IsDiskFull(int AErrno) {
+#if defined(EDQUOT)
+    if (AErrno == EDQUOT)
+        return true;
+#endif
+    return AErrno == ENOSPC;
 }
+
+bool IsDenied(int AErrno) {
+    return AErrno == EACCES || AErrno == EPERM;
+}
+
+} // namespace
 
 EIniWriteError::EIniWriteError(const QString& AFileName, const QString& AReason)
     : std::runtime_error(
           QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden. %2")
               .arg(QDir::toNativeSeparators(AFileName), AReason)
               .toStdString()),
-      FFileName(AFileName) {}
+      FFileName(AFileName), FReason(AReason) {}
+
+QString SystemErrorText(int AErrno) {
+    QString text = QString::fromLocal8Bit(std::strerror(AErrno));
+    if (!text.endsWith(u'.'))
+        text.append(u'.');
+    return text;
+}
+
+QString IniReadReason(int AErrno) {
+    if (IsDenied(AErrno))
+        return QString::fromUtf8("Keine Berechtigung zum Lesen.");
+    if (AErrno == EMFILE || AErrno == ENFILE)
+        return QString::fromUtf8("Zu viele offene Dateien.");
+    if (AErrno == EIO)
+        return QString::fromUtf8("Ein- oder Ausgabefehler beim Lesen.");
+    return SystemErrorText(AErrno);
+}
+
+TIniWriteFailure ProbeIniWriteFailure(const QString& AFileName, int AErrno,
+                                      const QString& ASystemText) {
+    TIniWriteFailure failure;
+    failure.Errno = AErrno;
+    failure.SystemText = ASystemText;
+#if defined(Q_OS_UNIX)
+    // The nearest folder that exists: the file's own may not have been made yet.
+    QString folder = QFileInfo(AFileName).absolutePath();
+    while (!QFileInfo(folder).isDir() && folder != QDir::rootPath())
+        folder = QFileInfo(folder).absolutePath();
+    const QByteArray path = QFile::encodeName(folder);
+    struct statvfs fs {};
+    if (::statvfs(path.constData(), &fs) == 0) {
+        failure.FolderReadOnly = (fs.f_flag & ST_RDONLY) != 0;
+        failure.FolderFull = fs.f_bavail == 0;
+    }
+    if (::access(path.constData(), W_OK) != 0) {
+        failure.FolderReadOnly = failure.FolderReadOnly || errno == EROFS;
+        failure.FolderDenied = IsDenied(errno);
+    }
+#endif
+    return failure;
+}
+
+QString IniWriteReason(const TIniWriteFailure& AFailure) {
+    // errno of the failing step says it best; Qt folds most reasons into one.
+    if (IsDiskFull(AFailure.Errno))
+        return QString::fromUtf8(DiskFull);
+    if (AFailure.Errno == EROFS)
+        return QString::fromUtf8(ReadOnlyFileSystem);
+    if (IsDenied(AFailure.Errno))
+        return QString::fromUtf8(NoWritePermission);
+    if (AFailure.FolderReadOnly)
+        return QString::fromUtf8(ReadOnlyFileSystem);
+    if (AFailure.FolderDenied)
+        return QString::fromUtf8(NoWritePermission);
+    if (AFailure.FolderFull)
+        return QString::fromUtf8(DiskFull);
+    if (!AFailure.SystemText.isEmpty())
+        return AFailure.SystemText.endsWith(u'.') ? AFailure.SystemText
+                                                  : AFailure.SystemText + u'.';
+    if (AFailure.Errno != 0)
+        return SystemErrorText(AFailure.Errno);
+    return QString::fromUtf8("Unbekannter Fehler.");
+}

@@ -3,20 +3,9 @@
 #include "platform/FloatToText.h"
 #include "platform/TextToFloat.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <limits>
 
 namespace {
-
-QByteArray ReadWholeFile(const QString& AFileName) {
-    QFile file(AFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 bool IsAsciiDigit(QChar AChar) {
     return AChar >= u'0' && AChar <= u'9';
@@ -44,20 +33,11 @@ bool TryDecimalToInt(QStringView AText, int& AValue) {
     return true;
 }
 
-[[noreturn]] void ThrowWriteError(const QString& AFileName, QFileDevice::FileError AError) {
-    throw EIniWriteError(AFileName, IniWriteReason(AError));
-}
-
-void MakeFolderOf(const QString& AFileName) {
-    const QString folder = QFileInfo(AFileName).absolutePath();
-    if (!QDir().mkpath(folder))
-        ThrowWriteError(AFileName, QFileDevice::OpenError);
-}
-
 } // namespace
 
-TMemIniFile::TMemIniFile(const QString& AFileName) : FFileName(AFileName) {
-    TIniDecoded decoded = DecodeIniBytes(ReadWholeFile(AFileName));
+TMemIniFile::TMemIniFile(const QString& AFileName)
+    : FFileName(AFileName), FRead(ReadIniFileBytes(AFileName)) {
+    TIniDecoded decoded = DecodeIniBytes(FRead.Bytes);
     FEncoding = decoded.Encoding;
     FSections.Parse(decoded.Text);
 }
@@ -120,20 +100,11 @@ void TMemIniFile::EraseSection(const QString& ASection) {
     FSections.Erase(ASection);
 }
 
+void TMemIniFile::DeleteKeys(const QString& ASection,
+                             const std::function<bool(const QString&)>& AMatch) {
+    FSections.DeleteKeys(ASection, AMatch);
+}
+
 void TMemIniFile::UpdateFile() const {
-    MakeFolderOf(FFileName);
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly))
-        ThrowWriteError(FFileName, file.error());
-    const QByteArray bytes = EncodeIniText(GetText(), FEncoding);
-    // A short write (disk full, size limit) shows only when the buffer is
-    // flushed, and commit would still put the cut-off file in place.
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    if (!written || file.error() != QFileDevice::NoError) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        ThrowWriteError(FFileName, error);
-    }
-    if (!file.commit())
-        ThrowWriteError(FFileName, file.error());
+    WriteIniFileBytes(FFileName, EncodeIniText(GetText(), FEncoding));
 }

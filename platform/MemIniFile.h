@@ -2,32 +2,24 @@
 // The in-memory INI file: read whole when it is opened, changed in memory,
 // written whole and atomically on UpdateFile.
 //
+// A missing file reads as an empty one. A file that is there but cannot be
+// read (see IniFileIo.h) reads as an empty one too, and ReadState() says so:
+// whoever writes such a file back would replace what it holds with nothing,
+// so the caller decides whether it may be written at all.
+//
 // Text rules: "[name]" starts a section; "key=value" lines belong to it, key
 // and value trimmed around the first "="; empty lines, lines starting with ";"
 // and lines before the first section are dropped; any other line stays in its
 // section unchanged. Section and key names ignore letter case. A repeated
 // section header continues the first section of that name.
 #include "platform/IniEncoding.h"
+#include "platform/IniFileIo.h"
 #include "platform/IniSections.h"
 
-#include <QFileDevice>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <stdexcept>
-
-// UpdateFile could not write the file; what() is the German message, which
-// names the file. The file on disk is as it was before.
-class EIniWriteError : public std::runtime_error {
-public:
-    EIniWriteError(const QString& AFileName, const QString& AReason);
-    const QString& FileName() const { return FFileName; }
-
-private:
-    QString FFileName;
-};
-
-// The German reason for a failed write, the last part of EIniWriteError's message.
-QString IniWriteReason(QFileDevice::FileError AError);
+#include <functional>
 
 class TMemIniFile {
 public:
@@ -35,6 +27,11 @@ public:
     explicit TMemIniFile(const QString& AFileName);
 
     const QString& FileName() const { return FFileName; }
+    // Whether the file was there and read, and why not.
+    TIniReadState ReadState() const { return FRead.State; }
+    const QString& ReadFailure() const { return FRead.Reason; }
+    // The bytes read when the file was opened (empty unless it was read).
+    const QByteArray& ReadBytes() const { return FRead.Bytes; }
     // The encoding UpdateFile writes: that of the file read (see IniEncoding.h).
     TIniEncoding Encoding() const { return FEncoding; }
 
@@ -68,6 +65,9 @@ public:
     QStringList ReadSection(const QString& ASection) const;
     // Removes the section with all its lines; written again, it comes last.
     void EraseSection(const QString& ASection);
+    // Removes every key of ASection for which AMatch is true; the other lines
+    // stay in their order. A section left without any line is removed.
+    void DeleteKeys(const QString& ASection, const std::function<bool(const QString&)>& AMatch);
 
     // The whole file as it would be written.
     QString GetText() const { return FSections.ToText(); }
@@ -78,6 +78,7 @@ public:
 
 private:
     QString FFileName;
+    TIniReadResult FRead;
     TIniEncoding FEncoding = TIniEncoding::ieUtf8;
     TIniSections FSections;
 };

@@ -80,31 +80,31 @@ QString SkyBandName(TSkyBand ABand) {
     return {};
 }
 
-QString DayEventName(TDayEvent AEvent) {
+QString ChartEventName(TChartEvent AEvent) {
     switch (AEvent) {
-    case TDayEvent::deAstronomicalMorning:
+    case TChartEvent::ceAstronomicalMorning:
         return QStringLiteral("Astronomische Morgendämmerung");
-    case TDayEvent::deNauticalMorning:
+    case TChartEvent::ceNauticalMorning:
         return QStringLiteral("Nautische Morgendämmerung");
-    case TDayEvent::deCivilMorning:
+    case TChartEvent::ceCivilMorning:
         return QStringLiteral("Bürgerliche Morgendämmerung");
-    case TDayEvent::deSunRise:
+    case TChartEvent::ceSunRise:
         return QStringLiteral("Sonnenaufgang");
-    case TDayEvent::deSunTransit:
+    case TChartEvent::ceSunTransit:
         return QStringLiteral("Höchststand der Sonne");
-    case TDayEvent::deSunSet:
+    case TChartEvent::ceSunSet:
         return QStringLiteral("Sonnenuntergang");
-    case TDayEvent::deCivilEvening:
+    case TChartEvent::ceCivilEvening:
         return QStringLiteral("Bürgerliche Abenddämmerung");
-    case TDayEvent::deNauticalEvening:
+    case TChartEvent::ceNauticalEvening:
         return QStringLiteral("Nautische Abenddämmerung");
-    case TDayEvent::deAstronomicalEvening:
+    case TChartEvent::ceAstronomicalEvening:
         return QStringLiteral("Astronomische Abenddämmerung");
-    case TDayEvent::deMoonRise:
+    case TChartEvent::ceMoonRise:
         return QStringLiteral("Mondaufgang");
-    case TDayEvent::deMoonTransit:
+    case TChartEvent::ceMoonTransit:
         return QStringLiteral("Höchststand des Mondes");
-    case TDayEvent::deMoonSet:
+    case TChartEvent::ceMoonSet:
         return QStringLiteral("Monduntergang");
     }
     return {};

@@ -9,7 +9,7 @@
 
 QString SkyBandName(TSkyBand ABand);
 // «Sonnenaufgang», «Bürgerliche Morgendämmerung», «Monduntergang» ...
-QString DayEventName(TDayEvent AEvent);
+QString ChartEventName(TChartEvent AEvent);
 QString MoonPhaseEventName(TMoonPhaseEvent AEvent);
 
 // Hours of the record's zone time as «04:43»; «--:--» when missing.

@@ -46,26 +46,26 @@ std::vector<TDaySample> SampleDay(const TChartInput& AInput, const TZoneDay& ADa
     return samples;
 }
 
-double MarkAltitude(const TDayChartData& AData, TDayEvent AEvent, qint64 ASeconds) {
+double MarkAltitude(const TDayChartData& AData, TChartEvent AEvent, qint64 ASeconds) {
     switch (AEvent) {
-    case TDayEvent::deAstronomicalMorning:
-    case TDayEvent::deAstronomicalEvening:
+    case TChartEvent::ceAstronomicalMorning:
+    case TChartEvent::ceAstronomicalEvening:
         return TwilightAltitudes[0];
-    case TDayEvent::deNauticalMorning:
-    case TDayEvent::deNauticalEvening:
+    case TChartEvent::ceNauticalMorning:
+    case TChartEvent::ceNauticalEvening:
         return TwilightAltitudes[1];
-    case TDayEvent::deCivilMorning:
-    case TDayEvent::deCivilEvening:
+    case TChartEvent::ceCivilMorning:
+    case TChartEvent::ceCivilEvening:
         return TwilightAltitudes[2];
-    case TDayEvent::deSunRise:
-    case TDayEvent::deSunSet:
+    case TChartEvent::ceSunRise:
+    case TChartEvent::ceSunSet:
         return AData.SunHorizon;
-    case TDayEvent::deMoonRise:
-    case TDayEvent::deMoonSet:
+    case TChartEvent::ceMoonRise:
+    case TChartEvent::ceMoonSet:
         return AData.MoonHorizon;
-    case TDayEvent::deSunTransit:
+    case TChartEvent::ceSunTransit:
         return SampleValueAt(AData.Samples, &TDaySample::SunAlt, static_cast<double>(ASeconds));
-    case TDayEvent::deMoonTransit:
+    case TChartEvent::ceMoonTransit:
         return SampleValueAt(AData.Samples, &TDaySample::MoonAlt, static_cast<double>(ASeconds));
     }
     return 0;
@@ -74,8 +74,8 @@ double MarkAltitude(const TDayChartData& AData, TDayEvent AEvent, qint64 ASecond
 std::vector<TDayMark> PlaceMarks(const TDayChartData& AData) {
     std::vector<TDayMark> marks;
     const qint64 length = AData.Day().Seconds();
-    for (int i = 0; i < DayEventCount; ++i) {
-        const auto event = static_cast<TDayEvent>(i);
+    for (int i = 0; i < ChartEventCount; ++i) {
+        const auto event = static_cast<TChartEvent>(i);
         const double hours = EventHours(AData.Record(), event);
         if (!std::isfinite(hours))
             continue;
@@ -124,11 +124,11 @@ std::vector<TBandSpan> BandDay(const std::vector<TDaySample>& ASamples, double A
 
 } // namespace
 
-bool IsMoonEvent(TDayEvent AEvent) {
-    return AEvent >= TDayEvent::deMoonRise;
+bool IsMoonEvent(TChartEvent AEvent) {
+    return AEvent >= TChartEvent::ceMoonRise;
 }
 
-double EventHours(const TLumivoData& ARecord, TDayEvent AEvent) {
+double EventHours(const TLumivoData& ARecord, TChartEvent AEvent) {
     return ARecord.*(ZonedEventFields()[static_cast<std::size_t>(AEvent)].Field);
 }
 
@@ -176,7 +176,7 @@ QDateTime DayInstant(const TDayChartData& AData, qint64 ASeconds) {
     return AData.Day().Start.addSecs(ASeconds);
 }
 
-std::optional<qint64> MarkSeconds(const TDayChartData& AData, TDayEvent AEvent) {
+std::optional<qint64> MarkSeconds(const TDayChartData& AData, TChartEvent AEvent) {
     for (const TDayMark& mark : AData.Marks) {
         if (mark.Event == AEvent)
             return mark.Seconds;

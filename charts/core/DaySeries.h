@@ -18,25 +18,25 @@ inline constexpr qint64 DaySampleStep = 300;
 inline constexpr qint64 DayCrossingTolerance = 120;
 
 // The events of a day, in the record's order (that of ZonedEventFields).
-enum class TDayEvent : std::uint8_t {
-    deAstronomicalMorning,
-    deNauticalMorning,
-    deCivilMorning,
-    deSunRise,
-    deSunTransit,
-    deSunSet,
-    deCivilEvening,
-    deNauticalEvening,
-    deAstronomicalEvening,
-    deMoonRise,
-    deMoonTransit,
-    deMoonSet
+enum class TChartEvent : std::uint8_t {
+    ceAstronomicalMorning,
+    ceNauticalMorning,
+    ceCivilMorning,
+    ceSunRise,
+    ceSunTransit,
+    ceSunSet,
+    ceCivilEvening,
+    ceNauticalEvening,
+    ceAstronomicalEvening,
+    ceMoonRise,
+    ceMoonTransit,
+    ceMoonSet
 };
-inline constexpr int DayEventCount = 12;
+inline constexpr int ChartEventCount = 12;
 
-bool IsMoonEvent(TDayEvent AEvent);
+bool IsMoonEvent(TChartEvent AEvent);
 // The record's wall-clock hours of AEvent (NaN when the day has none).
-double EventHours(const TLumivoData& ARecord, TDayEvent AEvent);
+double EventHours(const TLumivoData& ARecord, TChartEvent AEvent);
 
 struct TDaySample {
     qint64 Seconds; // from the start of the day
@@ -44,7 +44,7 @@ struct TDaySample {
 };
 
 struct TDayMark {
-    TDayEvent Event;
+    TChartEvent Event;
     qint64 Seconds; // from the start of the day
     double Hours;   // the record's wall-clock hours
     double Alt;     // where the mark sits on its curve
@@ -78,4 +78,4 @@ double SampleValueAt(const std::vector<TDaySample>& ASamples, double TDaySample:
 QDateTime DayInstant(const TDayChartData& AData, qint64 ASeconds);
 
 // The seconds of the day's mark of AEvent, if it has one.
-std::optional<qint64> MarkSeconds(const TDayChartData& AData, TDayEvent AEvent);
+std::optional<qint64> MarkSeconds(const TDayChartData& AData, TChartEvent AEvent);

@@ -2,6 +2,8 @@
 #include "charts/core/YearSeries.h"
 
 #include "engine/Horizon.h"
+#include "places/ZoneDay.h"
+#include "places/ZoneTime.h"
 #include "platform/DateTimeUtils.h"
 
 #include <algorithm>
@@ -84,6 +86,24 @@ TSkyBand BandAt(const std::array<TLevelTimes, 4>& ALevels, qint64 ASeconds, qint
     return static_cast<TSkyBand>(band);
 }
 
+// An ordinary date of the zone shares the searched days with its neighbours;
+// a date on which the zone switches goes through the zoned calculation, which
+// gives each event the offset of its own instant.
+TLumivoData YearRecord(const TChartInput& AInput, QDate ADate, TLumivoAlmanac& AAlmanac) {
+    const QTime time(YearRecordHour, 0);
+    int offset = AInput.Zone.FixedSeconds();
+    if (AInput.Zone.IsNamed()) {
+        const TZoneDay day = ZoneDayOf(AInput.Zone, ADate);
+        offset = ResolveLocalTime(AInput.Zone, ADate, time).OffsetSeconds;
+        if (day.Seconds() != SecondsPerDay || day.Start.offsetFromUtc() != offset)
+            return CalcChartRecord(AInput, ADate, time).Data;
+    }
+    TLumivoData data{};
+    CalcLumivoAlmanacDay(AAlmanac, AInput.Lat, AInput.Lon, AInput.Height,
+                         ComposeDateTime(ADate, time), offset, AInput.DeltaT, data);
+    return data;
+}
+
 std::vector<TMoonPhaseMark> FindPhases(const std::vector<double>& AElongations) {
     // AElongations[i] is the Moon's elongation at noon of day i - 1 of the
     // year: one day before the first column and one after the last.
@@ -137,11 +157,12 @@ TYearChartData CalcYearChart(const TChartInput& AInput) {
     const QDate first(data.Year, 1, 1);
     const int count = first.daysInYear();
     data.Days.reserve(static_cast<std::size_t>(count));
+    TLumivoAlmanac almanac{};
     std::vector<double> elongations;
     elongations.reserve(static_cast<std::size_t>(count) + 2);
     for (int i = -1; i <= count; ++i) {
         const QDate date = first.addDays(i);
-        const TLumivoData record = CalcChartRecord(AInput, date, QTime(YearRecordHour, 0)).Data;
+        const TLumivoData record = YearRecord(AInput, date, almanac);
         elongations.push_back(record.MoonAge);
         if (i < 0 || i == count)
             continue;

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
+#include <cstdio>
 
 namespace {
+
+bool ToStandardError = false;
 
 // The box belongs to the window the user is working in, so it comes up in front of it.
 QWidget* ErrorBoxParent() {
@@ -15,7 +18,25 @@ QWidget* ErrorBoxParent() {
 
 } // namespace
 
+void SetReportToStandardError(bool AOn) {
+    ToStandardError = AOn;
+}
+
+bool ReportingToStandardError() {
+    return ToStandardError;
+}
+
+void ReportOnStandardError(const QString& AMessage) {
+    const QByteArray line = (AMessage + u'\n').toLocal8Bit();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
 void ShowErrorMessage(const QString& AMessage) {
+    if (ToStandardError) {
+        ReportOnStandardError(AMessage);
+        return;
+    }
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), AMessage, QMessageBox::Ok,
                     ErrorBoxParent());
     box.setObjectName(QStringLiteral("ErrorReportBox"));

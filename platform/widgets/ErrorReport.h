@@ -23,6 +23,14 @@
 // Shows AMessage in the modal error box and returns when the user presses OK.
 void ShowErrorMessage(const QString& AMessage);
 
+// Once the program ends on a quit signal, nobody may be there to answer a
+// box, and a box would keep it from ending: from then on every report goes
+// to standard error instead, and ShowErrorMessage returns at once.
+void SetReportToStandardError(bool AOn);
+bool ReportingToStandardError();
+// Writes AMessage as one line on standard error.
+void ReportOnStandardError(const QString& AMessage);
+
 // Shows the exception's message (what(), read as UTF-8) in the error box.
 void ShowException(const std::exception& E);
 

@@ -41,6 +41,7 @@ const TStop kTabStops[] = {
     {"edLMST", "Lokale Sternzeit (Allgemeine Angaben)"},
     {"edEquOfTm", "Zeitgleichung in Minuten (Allgemeine Angaben)"},
     {"btnCalc", "Berechnen"},
+    {"btnChart", "Verlauf anzeigen"},
     {"BitBtn1", "Über das Programm"},
     {"btExit", "Programm beenden"},
     {"edSunrise", "Aufgang (Sonne)"},

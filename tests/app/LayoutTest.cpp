@@ -31,7 +31,7 @@ constexpr TFontCase kFonts[] = {
 const std::vector<std::vector<const char*>> kRows = {
     {"dcbLat", "dcbLon", "edHeight", "btSavePos", "cbPosList", "btRemPos", "edDeltaT", "btDeltaT"},
     {"dtDate", "dtTime", "btToday", "cxTimeZone", "cbDaylightSaving"},
-    {"edJD", "edGMST", "edLMST", "edEquOfTm", "btnCalc", "BitBtn1"},
+    {"edJD", "edGMST", "edLMST", "edEquOfTm", "btnCalc", "btnChart", "BitBtn1"},
     {"edSunrise", "edSunTransit", "edSunset", "cbTwilight", "edCivilTwilightMorning",
      "edCivilTwilightEvening"},
     {"edSunAzimut", "edSunDekl", "edSunElev", "edSunDiameter", "edSunDist"},

@@ -219,12 +219,14 @@ TEST(LocationsTwoWindowsTest, TwoWindowsKeepEachOthersPlaces) {
     TSettingsWindow second;
     first.SavePlace("Ahrenshoop");
     second.SavePlace("Binz");
-    EXPECT_EQ(second.PlaceNames(), (QStringList{"Binz", "Ahrenshoop"}));
+    // Each write shows the places in the order they were saved, in every window.
+    EXPECT_EQ(second.PlaceNames(), (QStringList{"Ahrenshoop", "Binz"}));
     first.SavePlace("Chorin");
+    EXPECT_EQ(first.PlaceNames(), (QStringList{"Ahrenshoop", "Binz", "Chorin"}));
     first.Close();
     second.Close();
     TSettingsWindow third;
-    EXPECT_EQ(third.PlaceNames(), (QStringList{"Binz", "Ahrenshoop", "Chorin"}));
+    EXPECT_EQ(third.PlaceNames(), (QStringList{"Ahrenshoop", "Binz", "Chorin"}));
     EXPECT_EQ(ModalsAnswered(), 3);
 }
 

@@ -23,9 +23,19 @@ protected:
         WriteLvSettings(ini, ASettings);
         return ini.GetText();
     }
+    // The places that read, as the window lists them.
+    static QList<TStoredLocation> Listed(const TLvSettings& ASettings) {
+        QList<TStoredLocation> listed;
+        for (const TPlaceRecord& record : ASettings.Places) {
+            TStoredLocation place;
+            if (TryReadLocation(record.Text, place))
+                listed << place;
+        }
+        return listed;
+    }
     static QStringList Names(const TLvSettings& ASettings) {
         QStringList names;
-        for (const TStoredLocation& place : ASettings.Locations)
+        for (const TStoredLocation& place : Listed(ASettings))
             names << place.Name;
         return names;
     }
@@ -48,12 +58,13 @@ TEST_F(SettingsFileTest, AFileWrittenUnderCommaReadsUnderPoint) {
     EXPECT_DOUBLE_EQ(read.DeltaT, 69.2);
     EXPECT_EQ(read.TimeZone, 2);
     EXPECT_TRUE(read.DaylightSaving);
-    ASSERT_EQ(read.Locations.size(), 1);
-    EXPECT_EQ(read.Locations[0].Name, "Berlin");
-    EXPECT_DOUBLE_EQ(read.Locations[0].Lat, 52.5);
-    EXPECT_NEAR(read.Locations[0].Lon, 13.4, 1e-12);
-    EXPECT_DOUBLE_EQ(read.Locations[0].Hgt, 35);
-    EXPECT_TRUE(read.UnreadableLocations.isEmpty());
+    ASSERT_EQ(read.Places.size(), 1);
+    const QList<TStoredLocation> listed = Listed(read);
+    ASSERT_EQ(listed.size(), 1);
+    EXPECT_EQ(listed[0].Name, "Berlin");
+    EXPECT_DOUBLE_EQ(listed[0].Lat, 52.5);
+    EXPECT_NEAR(listed[0].Lon, 13.4, 1e-12);
+    EXPECT_DOUBLE_EQ(listed[0].Hgt, 35);
     // History entries are rewritten in today's form, so choosing one reads.
     EXPECT_EQ(read.Latitudes, (QStringList{"52:30:00.0", "50:00:00.0"}));
 }
@@ -116,28 +127,35 @@ TEST_F(SettingsFileTest, LocCountNeitherLimitsNorHangsTheReading) {
     }
 }
 
-TEST_F(SettingsFileTest, UnreadablePlacesAreKeptAndWrittenBackAfterTheListedOnes) {
+TEST_F(SettingsFileTest, UnreadablePlacesAndForeignKeysOfLocationsAreKept) {
     const QStringList bad = {"|1:00:00.0|1:00:00.0|0.0", "Nord|95:00:00.0|1:00:00.0|0.0",
                              "Ost|1:00:00.0|abc|0.0", "Hoch|1:00:00.0|1:00:00.0|viel",
                              "Kurz|1:00:00.0"};
-    QByteArray file =
-        "[Locations]\nValue0=" + bad[0].toUtf8() + "\nValue1=A|1:00:00.0|2:00:00.0|3.0\n";
+    QByteArray file = "[Locations]\nValue-1=\nNote=von Hand\nValue0=" + bad[0].toUtf8() +
+                      "\nValue1=A|1:00:00.0|2:00:00.0|3.0\nohne Gleichheitszeichen\n";
     for (int i = 1; i < bad.size(); ++i)
         file += "Value" + QByteArray::number(i + 1) + "=" + bad[i].toUtf8() + "\n";
     file += "Value9=\n";
     TLvSettings read = Read(file);
     EXPECT_EQ(Names(read), QStringList{"A"});
-    EXPECT_EQ(read.UnreadableLocations, bad);
+    EXPECT_EQ(read.Places.size(), 6);
 
     read.Top = 0;
     read.Left = 0;
     TMemIniFile ini(Folder.IniName());
     WriteLvSettings(ini, read);
     EXPECT_EQ(ini.ReadInteger("Config", "LocCount", -1), 6);
-    EXPECT_EQ(ini.ReadString("Locations", "Value0", ""), "A|1:00:00.0|2:00:00.0|3.0");
-    for (int i = 0; i < bad.size(); ++i)
-        EXPECT_EQ(ini.ReadString("Locations", "Value" + QString::number(i + 1), ""), bad[i]);
+    // Every entry where it stood, the empty one dropped.
+    QStringList values;
+    for (int i = 0; i < 6; ++i)
+        values << ini.ReadString("Locations", "Value" + QString::number(i), "");
+    EXPECT_EQ(values,
+              (QStringList{bad[0], "A|1:00:00.0|2:00:00.0|3.0", bad[1], bad[2], bad[3], bad[4]}));
     EXPECT_FALSE(ini.ValueExists("Locations", "Value6"));
+    EXPECT_FALSE(ini.ValueExists("Locations", "Value9"));
+    // Keys and lines the program does not know stay, before the places.
+    EXPECT_TRUE(ini.GetText().startsWith(
+        "[Locations]\nValue-1=\nNote=von Hand\nohne Gleichheitszeichen\nValue0="));
 }
 
 TEST_F(SettingsFileTest, WritesEveryKeyInItsOrderAndKeepsForeignOnes) {
@@ -148,7 +166,7 @@ TEST_F(SettingsFileTest, WritesEveryKeyInItsOrderAndKeepsForeignOnes) {
     settings.Lat = 52.5;
     settings.Height = 12345.5;
     settings.DeltaT = 69.25;
-    settings.Locations = {{"Berlin", 52.5, 13.4, 35, "Berlin|52:30:00.0|13:24:00.0|35.0"}};
+    settings.Places = {{"Berlin|52:30:00.0|13:24:00.0|35.0", {}}};
     settings.Latitudes = {"52:30:00.0"};
     settings.Longitudes = {"13:24:00.0"};
     EXPECT_EQ(WrittenText(settings),

@@ -2,6 +2,7 @@
 // does, so the exit write still runs.
 #include "SettingsTestSupport.h"
 #include "app/UnixSignals.h"
+#include "platform/widgets/ErrorReport.h"
 
 #include <QDialog>
 #include <QProcess>
@@ -13,7 +14,13 @@
 
 namespace {
 
-TEST(SettingsQuitSignalTest, EachQuitSignalClosesTheWindow) {
+class SettingsQuitSignalTest : public ::testing::Test {
+protected:
+    // A signal sends every later report to standard error; the next test has boxes again.
+    void TearDown() override { SetReportToStandardError(false); }
+};
+
+TEST_F(SettingsQuitSignalTest, EachQuitSignalClosesTheWindow) {
     for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(signal);
         QWidget window;
@@ -24,7 +31,7 @@ TEST(SettingsQuitSignalTest, EachQuitSignalClosesTheWindow) {
     }
 }
 
-TEST(SettingsQuitSignalTest, AnOpenDialogIsCancelledFirst) {
+TEST_F(SettingsQuitSignalTest, AnOpenDialogIsCancelledFirst) {
     QWidget window;
     window.show();
     CloseOnQuitSignals(&window);
@@ -34,34 +41,14 @@ TEST(SettingsQuitSignalTest, AnOpenDialogIsCancelledFirst) {
     EXPECT_TRUE(WaitFor([&] { return !window.isVisible(); }));
 }
 
-// Whether the process has a handler for SIGTERM yet (Linux: its status file).
-bool CatchesSigTerm(qint64 APid) {
-    const QByteArray status = ReadTextFile(QStringLiteral("/proc/%1/status").arg(APid));
-    for (const QByteArray& line : status.split('\n')) {
-        if (line.startsWith("SigCgt:")) {
-            const quint64 mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
-            return (mask >> (SIGTERM - 1)) & 1U;
-        }
-    }
-    return false;
-}
-
-TEST(SettingsQuitSignalTest, AProgramEndedBySigTermWritesItsSettings) {
-    const QString program = QCoreApplication::applicationDirPath() + "/../../app/lumivo";
-    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+TEST_F(SettingsQuitSignalTest, AProgramEndedBySigTermWritesItsSettings) {
     TSettingsFolder folder;
     const QString iniName = folder.Path() + "/lumivo.ini";
     WriteTextFile(iniName, "[Config]\nLocCount=1\n[Locations]\n"
                            "Value0=Kiel|54:19:00.0|10:08:00.0|5.0\n");
 
     QProcess lumivo;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("XDG_CONFIG_HOME", folder.Path());
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("LC_ALL", "C.UTF-8");
-    lumivo.setProcessEnvironment(env);
-    lumivo.start(program, {});
-    ASSERT_TRUE(lumivo.waitForStarted(5000));
+    StartLumivo(lumivo, folder);
     ASSERT_TRUE(WaitFor([&] { return CatchesSigTerm(lumivo.processId()); }, 10000));
     ::kill(static_cast<pid_t>(lumivo.processId()), SIGTERM);
     ASSERT_TRUE(lumivo.waitForFinished(10000));

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -65,6 +66,35 @@ inline QByteArray ReadTextFile(const QString& APath) {
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+// Starts the real program offscreen with its settings in AFolder and AExtra
+// added to its environment.
+inline void StartLumivo(QProcess& AProcess, const TSettingsFolder& AFolder,
+                        const QStringList& AExtra = {}) {
+    const QString program = QCoreApplication::applicationDirPath() + "/../../app/lumivo";
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", AFolder.Path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LC_ALL", "C.UTF-8");
+    for (const QString& variable : AExtra)
+        env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    AProcess.setProcessEnvironment(env);
+    AProcess.start(program, {});
+    ASSERT_TRUE(AProcess.waitForStarted(5000));
+}
+
+// Whether the process has a handler for SIGTERM yet (Linux: its status file).
+inline bool CatchesSigTerm(qint64 APid) {
+    const QByteArray status = ReadTextFile(QStringLiteral("/proc/%1/status").arg(APid));
+    for (const QByteArray& line : status.split('\n')) {
+        if (line.startsWith("SigCgt:")) {
+            const quint64 mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+            return (mask >> (15 - 1)) & 1U; // SIGTERM
+        }
+    }
+    return false;
 }
 
 template <class W> W* ChildOf(QWidget* AParent, const char* AName) {

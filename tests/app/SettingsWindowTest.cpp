@@ -195,10 +195,10 @@ TEST_F(SettingsWindowTest, AnUnreadableFieldAtExitKeepsEverythingElse) {
 }
 
 TEST_F(SettingsWindowTest, AFileThatCannotBeWrittenIsReportedAtTheSaveAndAtExit) {
-    // A folder where the file must go stops every writer, root included.
-    ASSERT_TRUE(QDir().mkpath(Folder.IniName() + "/inhalt"));
     {
         TSettingsWindow w;
+        // A folder where the file must go stops every writer, root included.
+        ASSERT_TRUE(QDir().mkpath(Folder.IniName() + "/inhalt"));
         AnswerNameDialog("Kiel");
         AnswerNext(QMessageBox::Ok);
         w.Child<QPushButton>("btSavePos")->click();

@@ -30,7 +30,7 @@ const Case DayCases[] = {
     {Tromso, QDate(2024, 3, 1), 1},  {Tromso, QDate(2024, 5, 10), 2},
 };
 
-double SecondsOfDay(const TDayChartData& AData, TDayEvent AEvent) {
+double SecondsOfDay(const TDayChartData& AData, TChartEvent AEvent) {
     return static_cast<double>(
         AData.Day().Start.secsTo(AData.Zoned.EventTime(static_cast<int>(AEvent))));
 }
@@ -38,10 +38,10 @@ double SecondsOfDay(const TDayChartData& AData, TDayEvent AEvent) {
 // Every time the record has for the body is met by exactly one crossing of the
 // sampled curve within ATolerance, and the curve has no other crossing.
 void ExpectCrossingsAtEvents(const TDayChartData& AData, double TDaySample::*AValue, double ALevel,
-                             std::initializer_list<TDayEvent> AEvents, double ATolerance) {
+                             std::initializer_list<TChartEvent> AEvents, double ATolerance) {
     const std::vector<double> crossings = CrossingSeconds(AData.Samples, AValue, ALevel);
     std::size_t events = 0;
-    for (TDayEvent event : AEvents) {
+    for (TChartEvent event : AEvents) {
         const double hours = EventHours(AData.Record(), event);
         if (!std::isfinite(hours))
             continue;
@@ -63,12 +63,12 @@ TEST(DaySeries, CurvesCrossTheHorizonLineAtTheRecordsRiseAndSet) {
         const TDayChartData day = CalcDayChart(ChartInputAt(c.Place, c.Date, QTime(12, 0), c.Zone));
         ASSERT_TRUE(std::isfinite(day.Record().SunRise) && std::isfinite(day.Record().SunSet));
         ExpectCrossingsAtEvents(day, &TDaySample::SunAlt, day.SunHorizon,
-                                {TDayEvent::deSunRise, TDayEvent::deSunSet}, SunTolerance);
+                                {TChartEvent::ceSunRise, TChartEvent::ceSunSet}, SunTolerance);
         ExpectCrossingsAtEvents(day, &TDaySample::MoonAlt, day.MoonHorizon,
-                                {TDayEvent::deMoonRise, TDayEvent::deMoonSet}, MoonTolerance);
+                                {TChartEvent::ceMoonRise, TChartEvent::ceMoonSet}, MoonTolerance);
         // The twilights are geometric altitudes the curve shows unrefracted.
         ExpectCrossingsAtEvents(day, &TDaySample::SunAlt, -6,
-                                {TDayEvent::deCivilMorning, TDayEvent::deCivilEvening},
+                                {TChartEvent::ceCivilMorning, TChartEvent::ceCivilEvening},
                                 SunTolerance);
     }
 }
@@ -82,11 +82,11 @@ TEST(DaySeries, SamplesSpanTheZoneDayAndMarksSitAtTheRecordsTimes) {
     EXPECT_EQ(day.Samples.size(), std::size_t(24 * 3600 / DaySampleStep + 1));
     EXPECT_EQ(day.ChosenSeconds, 14 * 3600 + 30 * 60);
     // Berlin at midsummer: the Sun stays above -18°, so no astronomical twilight.
-    EXPECT_FALSE(MarkSeconds(day, TDayEvent::deAstronomicalMorning));
-    for (TDayEvent e : {TDayEvent::deSunRise, TDayEvent::deSunTransit, TDayEvent::deSunSet,
-                        TDayEvent::deCivilMorning, TDayEvent::deNauticalEvening}) {
+    EXPECT_FALSE(MarkSeconds(day, TChartEvent::ceAstronomicalMorning));
+    for (TChartEvent e : {TChartEvent::ceSunRise, TChartEvent::ceSunTransit, TChartEvent::ceSunSet,
+                        TChartEvent::ceCivilMorning, TChartEvent::ceNauticalEvening}) {
         const auto at = MarkSeconds(day, e);
-        ASSERT_TRUE(at.has_value()) << DayEventName(e).toStdString();
+        ASSERT_TRUE(at.has_value()) << ChartEventName(e).toStdString();
         EXPECT_NEAR(static_cast<double>(*at), EventHours(day.Record(), e) * 3600, 1);
     }
     EXPECT_TRUE(DaySummary(day).startsWith(
@@ -135,8 +135,8 @@ TEST(DaySeries, PolarDaysHaveNoRiseOrSetAndTheirWholeLengthOrNone) {
         CalcDayChart(ChartInputAt(Tromso, QDate(2024, 1, 5), QTime(12, 0), 1));
     const TDayChartData midnightSun =
         CalcDayChart(ChartInputAt(Tromso, QDate(2024, 6, 21), QTime(12, 0), 2));
-    EXPECT_FALSE(MarkSeconds(night, TDayEvent::deSunRise));
-    EXPECT_FALSE(MarkSeconds(midnightSun, TDayEvent::deSunSet));
+    EXPECT_FALSE(MarkSeconds(night, TChartEvent::ceSunRise));
+    EXPECT_FALSE(MarkSeconds(midnightSun, TChartEvent::ceSunSet));
     EXPECT_TRUE(DaySummary(night).contains(QStringLiteral("Tageslänge 0:00 h")))
         << DaySummary(night).toStdString();
     EXPECT_TRUE(DaySummary(midnightSun).contains(QStringLiteral("Tageslänge 24:00 h")))
@@ -154,7 +154,7 @@ TEST(DaySeries, SwitchDayOfANamedZoneRunsFromItsStartToTheNextDaysStart) {
     const double rise = spring.Record().SunRise;
     ASSERT_TRUE(std::isfinite(rise));
     EXPECT_GT(rise, 6.5);
-    EXPECT_NEAR(static_cast<double>(*MarkSeconds(spring, TDayEvent::deSunRise)), (rise - 1) * 3600,
+    EXPECT_NEAR(static_cast<double>(*MarkSeconds(spring, TChartEvent::ceSunRise)), (rise - 1) * 3600,
                 1);
     input.Date = QDate(2024, 10, 27);
     EXPECT_EQ(CalcDayChart(input).Day().Seconds(), 25 * 3600);

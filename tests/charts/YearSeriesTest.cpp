@@ -3,6 +3,7 @@
 #include "charts/core/YearSeries.h"
 #include "ChartPlaces.h"
 #include "charts/core/ChartTexts.h"
+#include "places/ZonedCalc.h"
 #include "platform/DateTimeUtils.h"
 
 #include <gtest/gtest.h>
@@ -60,10 +61,10 @@ TEST(YearSeries, ColumnsOf2024AtBerlinAreTheRecordsOfEachDay) {
         CalcLumivoData(input.Lat, input.Lon, input.Height,
                        ComposeDateTime(day.Date, QTime(YearRecordHour, 0)), 1, input.DeltaT,
                        expected);
-        for (int e = 0; e < DayEventCount; ++e) {
-            const auto event = static_cast<TDayEvent>(e);
+        for (int e = 0; e < ChartEventCount; ++e) {
+            const auto event = static_cast<TChartEvent>(e);
             EXPECT_TRUE(SameValue(EventHours(day.Record, event), EventHours(expected, event)))
-                << DayEventName(event).toStdString();
+                << ChartEventName(event).toStdString();
         }
         EXPECT_EQ(day.Record.SunAlt, expected.SunAlt);
         EXPECT_EQ(day.Record.MoonAge, expected.MoonAge);
@@ -76,6 +77,34 @@ TEST(YearSeries, ColumnsOf2024AtBerlinAreTheRecordsOfEachDay) {
     EXPECT_TRUE(YearSummary(year).contains(
         QStringLiteral("21. Juni: Sonnenaufgang 03:43, Untergang 20:33, Tageslänge 16:50 h")))
         << YearSummary(year).toStdString();
+}
+
+TEST(YearSeries, ANamedZoneShowsTheJumpsOfItsSwitchDays) {
+    TChartInput input = ChartInputAt(Berlin, QDate(2024, 6, 21), QTime(12, 0), 0);
+    ASSERT_TRUE(TZoneSpec::TryNamed("Europe/Berlin", input.Zone));
+    const TYearChartData year = CalcYearChart(input);
+    const auto rise = [&](QDate ADate) {
+        return year.Days[static_cast<std::size_t>(YearDayIndex(year, ADate))].Record.SunRise;
+    };
+    // Each date's own offset: about an hour later after the spring switch,
+    // an hour earlier after the autumn one.
+    EXPECT_NEAR(rise(QDate(2024, 3, 31)) - rise(QDate(2024, 3, 30)), 1 - 0.033, 0.02);
+    EXPECT_NEAR(rise(QDate(2024, 10, 27)) - rise(QDate(2024, 10, 26)), -1 + 0.032, 0.02);
+    for (const QDate date :
+         {QDate(2024, 1, 15), QDate(2024, 3, 31), QDate(2024, 6, 21), QDate(2024, 10, 27)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        const TZonedLumivoData expected =
+            CalcZonedLumivoData(input.Lat, input.Lon, input.Height, date, QTime(YearRecordHour, 0),
+                                input.Zone, input.DeltaT);
+        for (int e = 0; e < ChartEventCount; ++e) {
+            const auto event = static_cast<TChartEvent>(e);
+            EXPECT_TRUE(SameValue(
+                EventHours(year.Days[static_cast<std::size_t>(YearDayIndex(year, date))].Record,
+                           event),
+                EventHours(expected.Data, event)))
+                << ChartEventName(event).toStdString();
+        }
+    }
 }
 
 TEST(YearSeries, NewAndFullMoonsFallOnTheirDays) {

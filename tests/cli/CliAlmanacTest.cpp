@@ -106,6 +106,7 @@ TEST(CliAlmanac, AYearOfCsvReadsBackToTheEngineDateByDate) {
     QStringList header{"Date", "Time"};
     for (const TRecordField& field : RecordFields())
         header.append(QString::fromLatin1(field.Name));
+    header.append("Offset");
     ASSERT_EQ(header, records[0]);
     for (int day = 0; day < 366; ++day) {
         const QDate date = QDate(2024, 1, 1).addDays(day);
@@ -119,6 +120,7 @@ TEST(CliAlmanac, AYearOfCsvReadsBackToTheEngineDateByDate) {
             SCOPED_TRACE(RecordFields()[i].Name);
             ExpectCell(RecordFields()[i], engine, record[i + 2]);
         }
+        EXPECT_EQ("+01:00", record.constLast());
     }
 }
 

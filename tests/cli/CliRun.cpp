@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 TCliRun RunCliProcess(const QStringList& AArguments, const QString& ALocale,
-                      const QString& AOutputFile) {
+                      const QString& AOutputFile, const QStringList& AEnvironment) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), ALocale);
+    environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    for (const QString& entry : AEnvironment) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
     process.setProcessEnvironment(environment);
     if (!AOutputFile.isEmpty())
         process.setStandardOutputFile(AOutputFile);

@@ -76,6 +76,22 @@ TEST(CliValues, NumbersIgnoreDigitGroupBlanksAndRefuseNonNumbers) {
     }
 }
 
+TEST(CliValues, LimitedNumbersKeepTheirBoundsAndRefuseWhatLiesBeyond) {
+    const TFormatSettingsScope scope(u'.', u',');
+    struct Case {
+        const char* Text;
+        bool Ok;
+    };
+    const Case cases[] = {{"-12000", true},     {"1000000", true}, {"-12000.01", false},
+                          {"1000000.1", false}, {"1e308", false},  {"1 000 001", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        double value = -1;
+        EXPECT_EQ(c.Ok, TryReadNumberIn(QString::fromUtf8(c.Text), -12000, 1000000, value));
+        EXPECT_EQ(value, c.Ok ? QString::fromUtf8(c.Text).toDouble() : -1);
+    }
+}
+
 TEST(CliValues, DatesExistAndLieInTheYearsOneToNineThousandNineHundredNinetyNine) {
     struct Case {
         const char* Text;

@@ -3,10 +3,10 @@
 // window's field shows for the same inputs, under a "," and a "." locale.
 #include "CliRun.h"
 #include "app/LvMain.h"
-#include "format/RecordFields.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
 #include "format/NumberUtils.h"
+#include "format/RecordFields.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
 

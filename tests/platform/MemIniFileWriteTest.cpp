@@ -4,6 +4,7 @@
 #include "platform/MemIniFile.h"
 
 #include <QDir>
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -60,6 +61,12 @@ TEST_F(MemIniFileWriteTest, AFailedWriteLeavesThePreviousFileWhole) {
     {
         const FileSizeLimit limit(64);
         ExpectWriteErrorNaming(ini);
+        // Qt tells nothing here; errno gives the system's own text.
+        try {
+            ini.UpdateFile();
+        } catch (const EIniWriteError& e) {
+            EXPECT_EQ(e.Reason(), SystemErrorText(EFBIG));
+        }
     }
     EXPECT_EQ(before, ReadBytes(path));
     // No temporary file is left behind beside it.
