@@ -5,6 +5,7 @@
 #include "app/LvTimeZones.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/LocationText.h"
 #include "platform/ConvertError.h"
 #include "platform/DateTimeUtils.h"
@@ -12,19 +13,34 @@
 
 void TfrmLvMain::btnCalcClick() {
     // A button takes no focus, so typed text has not been read yet.
+    CommitInputs();
+    ui->dcbLat->AddCurrentValue();
+    ui->dcbLon->AddCurrentValue();
+    Calculate();
+}
+
+// Takes every input's typed text as leaving the field would, in the order of
+// the calculation: a bad latitude stops before the longitude is read, a bad
+// height before Delta T. Nothing reaches the history lists or the results
+// before every input is good.
+void TfrmLvMain::CommitInputs() {
     ui->dcbLat->CommitText();
     ui->dcbLon->CommitText();
     CheckCoordinates();
+    ui->edHeight->CommitText();
+    ui->edDeltaT->CommitText();
+    ui->dtDate->interpretText();
+    ui->dtTime->interpretText();
+}
 
-    ui->dcbLat->AddCurrentValue();
-    ui->dcbLon->AddCurrentValue();
+// One calculation from the inputs' committed values.
+void TfrmLvMain::Calculate() {
     const int zone = InputZone();
     const TDateTime dateTime = InputDateTime();
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
-    // Height before Delta T: a bad height stops here and Delta T is not read.
-    const double height = static_cast<double>(ui->edHeight->GetValue());
-    const double deltaT = static_cast<double>(ui->edDeltaT->GetValue());
+    const double height = static_cast<double>(ui->edHeight->CommittedValue());
+    const double deltaT = static_cast<double>(ui->edDeltaT->CommittedValue());
 
     TLumivoData data{};
     CalcLumivoData(lat, lon, height, dateTime, zone, deltaT, data);
@@ -73,6 +89,12 @@ void TfrmLvMain::ShowResultField(const TDisplayField& AField) {
         static_cast<TFloatEdit*>(edit)->SetValue(DisplayValue(AField, lvData));
     else
         edit->setText(DisplayText(AField, lvData));
+    // "--:--" alone does not tell polar day from polar night.
+    if (const TDayEvent* event = FindDayEvent(QString::fromUtf8(AField.FieldName))) {
+        const QString state = EventStateText(*event, lvData);
+        edit->setToolTip(state);
+        edit->setAccessibleDescription(state);
+    }
 }
 
 void TfrmLvMain::ShowPictures() {

@@ -11,6 +11,7 @@
 #include "format/DisplayTable.h"
 #include "format/InputFormats.h"
 #include "format/ProgramInfo.h"
+#include "format/StringUtils.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
 #include "platform/PathUtils.h"
@@ -35,6 +36,15 @@ QString FourDigitYearFormat(QString AFormat) {
     if (!AFormat.contains(QLatin1String("yyyy")))
         AFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return AFormat;
+}
+
+// «Delta T muss zwischen -100 000 s und 1 000 000 s liegen.»
+QString RangeMessage(const QString& AWhat, double AMin, double AMax, const QString& AUnit) {
+    const auto number = [](double AValue) {
+        return InsertThousandSeparators(QString::number(static_cast<qint64>(AValue)), u' ');
+    };
+    return QStringLiteral("%1 muss zwischen %2 %4 und %3 %4 liegen.")
+        .arg(AWhat, number(AMin), number(AMax), AUnit);
 }
 
 // The program file's name without folder and extension ("lumivo").
@@ -127,6 +137,12 @@ void TfrmLvMain::ApplyDesignedSettings() {
         edit->setThSeparator(format.ThSeparator);
     }
     ui->edDeltaT->setAlignment(TAlignment::taRightJustify);
+    ui->edHeight->SetRange(MinHeightInput, MaxHeightInput,
+                           RangeMessage(QStringLiteral("Die ellipsoidische Höhe"), MinHeightInput,
+                                        MaxHeightInput, QStringLiteral("m")));
+    ui->edDeltaT->SetRange(MinDeltaTInput, MaxDeltaTInput,
+                           RangeMessage(QStringLiteral("Delta T"), MinDeltaTInput, MaxDeltaTInput,
+                                        QStringLiteral("s")));
 
     for (const TDisplayField& field : DisplayFields()) {
         auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
@@ -172,10 +188,11 @@ void TfrmLvMain::SetupPictures() {
         int Size;
     };
     const Glyph glyphs[] = {
-        {ui->btnCalc, TGlyph::glCalc, 32},      {ui->btnChart, TGlyph::glChart, 32},
-        {ui->BitBtn1, TGlyph::glAbout, 22},     {ui->btExit, TGlyph::glExit, 22},
-        {ui->btToday, TGlyph::glToday, 15},     {ui->btDeltaT, TGlyph::glDeltaT, 15},
-        {ui->btSavePos, TGlyph::glSavePos, 15}, {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btnCalc, TGlyph::glCalc, 32},       {ui->btnChart, TGlyph::glChart, 32},
+        {ui->BitBtn1, TGlyph::glAbout, 22},      {ui->btExit, TGlyph::glExit, 22},
+        {ui->btToday, TGlyph::glToday, 15},      {ui->btDeltaT, TGlyph::glDeltaT, 15},
+        {ui->btSavePos, TGlyph::glSavePos, 15},  {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btCopyResults, TGlyph::glCopy, 22},
     };
     for (const Glyph& glyph : glyphs) {
         glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
@@ -208,6 +225,9 @@ void TfrmLvMain::ConnectHandlers() {
     auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     chart->setObjectName(QStringLiteral("scChart"));
     ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
+    ConnectGuarded(ui->btCopyResults, &QPushButton::clicked, this, &TfrmLvMain::btCopyResultsClick);
+    ConnectKeys();
+    ConnectLiveResults();
 }
 
 void TfrmLvMain::SetStartValues() {

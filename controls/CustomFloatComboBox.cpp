@@ -198,6 +198,14 @@ void TCustomFloatComboBox::SortItems() {
 
 void TCustomFloatComboBox::LeaveControl() {
     // A message box shown here takes the focus; that must not count as leaving again.
-    const QScopedValueRollback<bool> leaving(FLeaving, true);
-    RunGuarded([this] { SetValue(UpdateValue()); });
+    bool committed = false;
+    {
+        const QScopedValueRollback<bool> leaving(FLeaving, true);
+        RunGuarded([&] {
+            SetValue(UpdateValue());
+            committed = true;
+        });
+    }
+    if (committed)
+        emit valueCommitted();
 }

@@ -123,6 +123,12 @@ void TFloatEdit::Redisplay() {
 void TFloatEdit::LeaveControl() {
     // The error box takes the focus; that must not count as leaving again.
     FLeaving = true;
-    RunGuarded([this] { SetValue(GetValue()); });
+    bool committed = false;
+    RunGuarded([&] {
+        SetValue(GetValue());
+        committed = true;
+    });
     FLeaving = false;
+    if (committed)
+        emit valueCommitted();
 }

@@ -78,6 +78,10 @@ public:
     bool IsValidChar(QChar Key) const override;
     void IncrementValue(std::int32_t Delta) override;
 
+Q_SIGNALS:
+    // The focus left with text that reads; the value is taken and shown formatted.
+    void valueCommitted();
+
 protected:
     void keyReleaseEvent(QKeyEvent* AEvent) override;
     void focusOutEvent(QFocusEvent* AEvent) override;

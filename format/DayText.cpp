@@ -2,11 +2,28 @@
 
 #include "format/DisplayTable.h"
 #include "format/EventStates.h"
+#include "format/InputFormats.h"
+#include "format/NumberUtils.h"
+#include "format/StringUtils.h"
 
 namespace {
 
 QString Utf8(const char* AText) {
     return QString::fromUtf8(AText);
+}
+
+// The inputs as the window's input fields show them: degrees, minutes and
+// seconds in the degree boxes, height with one decimal and blank digit groups,
+// Delta T with two decimals.
+QString AngleText(double ADegrees) {
+    const TAngleInputFormat& f = CoordinateInputFormat;
+    return DegToStr(ADegrees, f.Format, f.Digits, f.Decimal);
+}
+
+QString NumberText(double AValue, const TNumberInputFormat& AFormat) {
+    return InsertThousandSeparators(
+        NumFloatToStr(AValue, AFormat.Format, AFormat.Digits, AFormat.Decimal),
+        AFormat.ThSeparator);
 }
 
 // "--:-- (ganztägig über dem Horizont)" for an event without a time.
@@ -29,6 +46,33 @@ QString DayTextValue(int ADepth, const QString& ACaption, const QString& AValue,
     if (!AUnit.isEmpty())
         line += QChar(u' ') + AUnit;
     return DayTextLine(ADepth, line);
+}
+
+QString ListZoneText(int AZone) {
+    if (AZone == 0)
+        return QString::fromUtf8("±0");
+    return AZone > 0 ? QStringLiteral("+%1").arg(AZone) : QString::number(AZone);
+}
+
+QString DayInputsText(const TDayTextInputs& AInputs) {
+    QString text = DayTextLine(0, Utf8("Ort und Zeit"));
+    if (!AInputs.City.isEmpty())
+        text += DayTextValue(1, Utf8("Ort"), AInputs.City, {});
+    text += DayTextValue(1, Utf8("Geografische Breite"), AngleText(AInputs.Lat), Utf8("°"));
+    text += DayTextValue(1, Utf8("Geografische Länge"), AngleText(AInputs.Lon), Utf8("°"));
+    text += DayTextValue(1, Utf8("Ellipsoidische Höhe"),
+                         NumberText(AInputs.Height, HeightInputFormat), Utf8("m"));
+    text +=
+        DayTextValue(1, Utf8("Delta T"), NumberText(AInputs.DeltaT, DeltaTInputFormat), Utf8("s"));
+    text += DayTextValue(1, Utf8("Datum"), AInputs.Date.toString(QStringLiteral("yyyy-MM-dd")), {});
+    text += DayTextValue(1, Utf8("Zeit"), AInputs.Time.toString(QStringLiteral("HH:mm")), {});
+    text += DayTextValue(1, Utf8("Zeitzone"), AInputs.Zone, {});
+    text += DayTextValue(1, Utf8("Sommerzeit"), Utf8(AInputs.DaylightSaving ? "ja" : "nein"), {});
+    return text;
+}
+
+QString DayText(const TDayTextInputs& AInputs, const TLumivoData& AData) {
+    return DayInputsText(AInputs) + DayResultsText(AData);
 }
 
 QString DayResultsText(const TLumivoData& AData) {
