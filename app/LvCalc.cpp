@@ -11,6 +11,17 @@
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
 
+#include <cmath>
+
+namespace {
+
+// Equal values, NaN being equal to NaN: a missing value stays missing.
+bool SameValue(Extended A, Extended B) {
+    return A == B || (std::isnan(A) && std::isnan(B));
+}
+
+} // namespace
+
 void TfrmLvMain::btnCalcClick() {
     // A button takes no focus, so typed text has not been read yet.
     CommitInputs();
@@ -79,21 +90,28 @@ TDateTime TfrmLvMain::InputDateTime() const {
 }
 
 void TfrmLvMain::ShowResults() {
-    for (const TDisplayField& field : DisplayFields())
-        ShowResultField(field);
+    for (const TResultControl& control : FResultControls)
+        ShowResultField(control);
 }
 
-void TfrmLvMain::ShowResultField(const TDisplayField& AField) {
-    auto* edit = findChild<QLineEdit*>(QLatin1String(AField.ControlName));
-    if (AField.Kind == TDisplayKind::dkNumber)
-        static_cast<TFloatEdit*>(edit)->SetValue(DisplayValue(AField, lvData));
-    else
-        edit->setText(DisplayText(AField, lvData));
+// A field whose text and value stay as they are is not written again: no new
+// text layout and no repaint.
+void TfrmLvMain::ShowResultField(const TResultControl& AControl) {
+    const QString text = DisplayText(*AControl.Field, lvData);
+    if (AControl.Number) {
+        const Extended value = DisplayValue(*AControl.Field, lvData);
+        if (text != AControl.Edit->text() || !SameValue(value, AControl.Number->StoredValue()))
+            AControl.Number->SetValue(value);
+    } else if (text != AControl.Edit->text()) {
+        AControl.Edit->setText(text);
+    }
     // "--:--" alone does not tell polar day from polar night.
-    if (const TDayEvent* event = FindDayEvent(QString::fromUtf8(AField.FieldName))) {
-        const QString state = EventStateText(*event, lvData);
-        edit->setToolTip(state);
-        edit->setAccessibleDescription(state);
+    if (AControl.Event) {
+        const QString state = EventStateText(*AControl.Event, lvData);
+        if (state != AControl.Edit->toolTip()) {
+            AControl.Edit->setToolTip(state);
+            AControl.Edit->setAccessibleDescription(state);
+        }
     }
 }
 

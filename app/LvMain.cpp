@@ -9,6 +9,7 @@
 #include "app/UnixSignals.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/InputFormats.h"
 #include "format/ProgramInfo.h"
 #include "format/StringUtils.h"
@@ -144,16 +145,7 @@ void TfrmLvMain::ApplyDesignedSettings() {
                            RangeMessage(QStringLiteral("Delta T"), MinDeltaTInput, MaxDeltaTInput,
                                         QStringLiteral("s")));
 
-    for (const TDisplayField& field : DisplayFields()) {
-        auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
-        edit->setReadOnly(true);
-        if (auto* number = qobject_cast<TFloatEdit*>(edit)) {
-            number->setFloatFormat(field.Format);
-            number->setDigits(static_cast<quint16>(field.Digits));
-            number->setDecimal(static_cast<quint16>(field.Decimal));
-            number->setThSeparator(QChar(field.ThSeparator));
-        }
-    }
+    BindResultControls();
 
     ui->dtDate->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     ui->dtDate->setDisplayFormat(FourDigitYearFormat(FormatSettings().ShortDateFormat));
@@ -245,4 +237,23 @@ void TfrmLvMain::FillTimeZones() {
     for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
         ui->cxTimeZone->addItem(TimeZoneText(offset));
     ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+}
+
+// Each row of the display table gets its control once; a calculation then
+// writes the fields without looking them up.
+void TfrmLvMain::BindResultControls() {
+    FResultControls.clear();
+    for (const TDisplayField& field : DisplayFields()) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
+        edit->setReadOnly(true);
+        auto* number = qobject_cast<TFloatEdit*>(edit);
+        if (number) {
+            number->setFloatFormat(field.Format);
+            number->setDigits(static_cast<quint16>(field.Digits));
+            number->setDecimal(static_cast<quint16>(field.Decimal));
+            number->setThSeparator(QChar(field.ThSeparator));
+        }
+        FResultControls.append(
+            {&field, edit, number, FindDayEvent(QString::fromUtf8(field.FieldName))});
+    }
 }

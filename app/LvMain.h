@@ -17,8 +17,10 @@
 namespace Ui {
 class TfrmLvMain;
 }
+struct TDayEvent;
 struct TDisplayField;
 class QLineEdit;
+class TFloatEdit;
 class TfrmLvChart;
 
 class TfrmLvMain : public QWidget {
@@ -112,7 +114,15 @@ private:
     TDateTime InputDateTime() const;
     int InputZone() const;
     void ShowResults();
-    void ShowResultField(const TDisplayField& AField);
+    // A result field with its control, bound once when the window is built.
+    struct TResultControl {
+        const TDisplayField* Field;
+        QLineEdit* Edit;
+        TFloatEdit* Number;     // the same control when the field is numeric, else nullptr
+        const TDayEvent* Event; // the event whose time the field shows, else nullptr
+    };
+    void BindResultControls();
+    void ShowResultField(const TResultControl& AControl);
     void ShowPictures();
 
     // The «Verlauf» window follows every calculation; a day chosen there
@@ -131,6 +141,7 @@ private:
     QString ProgVersName;
     QString ProgVersDate;
     TLumivoData lvData{};
+    QList<TResultControl> FResultControls;
 
     // Image lists: signs in the order of TStarSign, phases in the order of
     // TLunarPhase, once as seen north and once as seen south of the equator.

@@ -152,15 +152,22 @@ void DrawChart(QPainter& APainter, qreal ASize, bool AEnabled) {
     const qreal horizon = sky.top() + sky.height() * 0.62;
     APainter.setPen(QPen(AEnabled ? QColor(0x3f, 0x8f, 0x3a) : QColor(0x90, 0x90, 0x90), s * 0.05));
     APainter.drawLine(QPointF(sky.left(), horizon), QPointF(sky.right(), horizon));
+    // The arc rises from below the horizon at both ends; its top, three
+    // quarters of the way to the control points, stays inside the sky.
+    const qreal low = sky.bottom() - s * 0.04;
+    const qreal control = sky.top() + s * 0.04;
     QPainterPath arc;
-    arc.moveTo(sky.left(), sky.bottom() - s * 0.04);
-    arc.cubicTo(QPointF(sky.left() + sky.width() * 0.3, sky.top() - s * 0.12),
-                QPointF(sky.right() - sky.width() * 0.3, sky.top() - s * 0.12),
-                QPointF(sky.right(), sky.bottom() - s * 0.04));
+    arc.moveTo(sky.left(), low);
+    arc.cubicTo(QPointF(sky.left() + sky.width() * 0.3, control),
+                QPointF(sky.right() - sky.width() * 0.3, control), QPointF(sky.right(), low));
+    const QColor sun = AEnabled ? QColor(0xf2, 0xa9, 0x1d) : QColor(0xa0, 0xa0, 0xa0);
     APainter.setBrush(Qt::NoBrush);
-    APainter.setPen(
-        RoundPen(AEnabled ? QColor(0xf2, 0xa9, 0x1d) : QColor(0xa0, 0xa0, 0xa0), s * 0.09));
+    APainter.setPen(RoundPen(sun, s * 0.08));
     APainter.drawPath(arc);
+    const QPointF top(sky.center().x(), 0.25 * low + 0.75 * control);
+    APainter.setPen(QPen(sun.darker(130), 1));
+    APainter.setBrush(sun);
+    APainter.drawEllipse(top, s * 0.09, s * 0.09);
 }
 
 void DrawAbout(QPainter& APainter, qreal ASize, bool AEnabled) {

@@ -124,6 +124,7 @@ void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
 
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
     WriteConfig(AIni, ASettings);
+    AIni.WriteInteger(Config, LocCount, static_cast<int>(ASettings.Places.size()));
     WriteChart(AIni, ASettings.Chart);
     WritePlaceRecords(AIni, ASettings.Places, PlaceSections);
     WriteHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
@@ -132,7 +133,7 @@ void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
 
 bool HoldsLvSettings(const TMemIniFile& AIni) {
     for (const QString& section :
-         QStringList{Config, Locations, Latitudes, Longitudes} + PlaceSections) {
+         QStringList{Config, Locations, Latitudes, Longitudes, Chart} + PlaceSections) {
         if (AIni.SectionExists(section))
             return true;
     }

@@ -1,6 +1,9 @@
 #pragma once
 // The layout of the settings file: which section and key holds which value,
-// in which form, and what a missing or unreadable value gives.
+// in which form, and what a missing or unreadable value gives. How the file
+// itself is read and written, and what a missing file or one that cannot be
+// read gives (defaults without a word; defaults, one message and never
+// overwritten), is SettingsStore.h.
 //
 // Values written under the other decimal separator ("," instead of "." or the
 // reverse) read all the same: every float, angle, place and history text that
@@ -28,6 +31,8 @@ inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The named time zone of each saved place that has one: "Value<n>=name|zone".
+inline const QString LocationZones = QStringLiteral("LocationZones");
 // The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
 inline const QString Chart = QStringLiteral("Chart");
 inline const QString Width = QStringLiteral("Width");
@@ -35,7 +40,7 @@ inline const QString WindowHeight = QStringLiteral("Height");
 inline const QString Page = QStringLiteral("Page");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
-inline const QStringList PlaceSections{};
+inline const QStringList PlaceSections{LocationZones};
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.

@@ -5,6 +5,7 @@
 #include "engine/Lumivo.h"
 #include "format/ProgramInfo.h"
 #include "places/GeonamesGazetteer.h"
+#include "places/NamedZones.h"
 
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr) {
@@ -15,6 +16,10 @@ int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, Q
         return CliExitOk;
     case TCliAction::caVersion:
         AOut << CliVersionText();
+        return CliExitOk;
+    case TCliAction::caListZones:
+        for (const QByteArray& id : NamedZoneIds())
+            AOut << QString::fromLatin1(id) << '\n';
         return CliExitOk;
     case TCliAction::caRefuse:
         AErr << parsed.Message << '\n';
@@ -38,12 +43,26 @@ int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr) {
     return CliExitWriteFailed;
 }
 
+namespace {
+
+// The system's city library, prepared only when a run searches a city: its
+// preparation sets the message language of the process.
+class TCliGazetteer : public TGazetteer {
+public:
+    QList<TCity> Search(const QString& AText) const override {
+        static const TGeonamesGazetteer gazetteer;
+        return gazetteer.Search(AText);
+    }
+};
+
+} // namespace
+
 TCliDefaults CurrentCliDefaults() {
     // The computer's zone and its wall clock, read from one instant.
     const QDateTime instant = QDateTime::currentDateTimeUtc();
     const TZoneSpec zone = TZoneSpec::System(instant);
     const QDateTime local = instant.toTimeZone(zone.TimeZone());
-    static const TGeonamesGazetteer gazetteer;
+    static const TCliGazetteer gazetteer;
     return {local.date(), QTime(local.time().hour(), local.time().minute()), EstimateDeltaT(), zone,
             &gazetteer};
 }

@@ -54,6 +54,13 @@ void AppendJsonNumber(QString& AOut, double AValue) {
         AOut += QLatin1String("null");
 }
 
+QString JsonMemberKey(QStringView AKey) {
+    QString key;
+    AppendJsonString(key, AKey);
+    key += QLatin1Char(':');
+    return key;
+}
+
 TJsonObject::TJsonObject(QString& AOut) : FOut(AOut) {
     FOut += QLatin1Char('{');
 }
@@ -64,6 +71,23 @@ void TJsonObject::AddKey(QStringView AKey) {
     FEmpty = false;
     AppendJsonString(FOut, AKey);
     FOut += QLatin1Char(':');
+}
+
+void TJsonObject::AddMemberKey(const QString& AMemberKey) {
+    if (!FEmpty)
+        FOut += QLatin1Char(',');
+    FEmpty = false;
+    FOut += AMemberKey;
+}
+
+void TJsonObject::AddString(const QString& AMemberKey, QStringView AText) {
+    AddMemberKey(AMemberKey);
+    AppendJsonString(FOut, AText);
+}
+
+void TJsonObject::AddNumber(const QString& AMemberKey, double AValue) {
+    AddMemberKey(AMemberKey);
+    AppendJsonNumber(FOut, AValue);
 }
 
 void TJsonObject::AddString(QStringView AKey, QStringView AText) {

@@ -1,5 +1,5 @@
 // The searched UT days that the dates of an almanac share, kept in the caller's storage.
-#include "engine/LumivoInternal.h"
+#include "engine/Almanac.h"
 
 #include <cstring>
 #include <new>

@@ -1,5 +1,5 @@
 // The record's enumerations from the computed angles.
-#include "engine/LumivoInternal.h"
+#include "engine/Classify.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 // Angle reduction and the coordinate conversions every body shares.
-#include "engine/LumivoInternal.h"
+#include "engine/Coordinates.h"
+
+#include "engine/Constants.h"
 
 #include <bit>
 #include <cmath>
@@ -80,10 +82,6 @@ TSinCos ObliquityOf(double JDE) {
     return SinCosOf(Eps);
 }
 
-void EclipticToEquatorial(TBodyData& Body, double JDE) {
-    EclipticToEquatorial(Body, ObliquityOf(JDE), SinCosOf(Body.Lat), std::tan(Body.Lat));
-}
-
 void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat) {
     const double SinLon = std::sin(Body.Lon);
     Body.RA = NormalizeAngle(
@@ -113,6 +111,10 @@ void SphericalToCartesian(TBodyData& Body, double RA, double Dec, double R) {
     Body.X = v.X;
     Body.Y = v.Y;
     Body.Z = v.Z;
+}
+
+TPlace PlaceOf(double Lon, double Lat) {
+    return {Lon, Lat, SinCosOf(Lat)};
 }
 
 } // namespace LumivoEngine

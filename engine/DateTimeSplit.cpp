@@ -1,5 +1,7 @@
 // Splitting a day count since 1899-12-30 into calendar date and time of day.
-#include "engine/LumivoInternal.h"
+#include "engine/DateTimeSplit.h"
+
+#include "engine/Rounding.h"
 
 #include <chrono>
 #include <cmath>

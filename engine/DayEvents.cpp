@@ -1,6 +1,6 @@
 // The Sun's and the Moon's events of the zone's calendar day, chosen from the
 // searches of the UT day and its two neighbours.
-#include "engine/LumivoInternal.h"
+#include "engine/DayEvents.h"
 
 #include <cmath>
 
@@ -64,35 +64,6 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
     TDayTimes MoonDays[DayCount];
     SearchMoonDays(Days, Place, Zone, MoonDays);
     SelectMoonEvents(Zone, MoonDays, MoonTimes);
-}
-
-void CalcSunRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
-                    TBodyData& Times) {
-    const double JD = StartOfUTDay(JD0);
-    Times = TBodyData{};
-    if (Nested) {
-        TBodyData P1{};
-        TBodyData P2{};
-        CalcSunPosition(P1, JD + DeltaT / SecondsPerDay, std::nan(""), std::nan(""));
-        CalcSunPosition(P2, JD + 1 + DeltaT / SecondsPerDay, std::nan(""), std::nan(""));
-        CalcRiseSetDay(P1, P2, Times, JD, Lon, Lat, 1, std::nan(""));
-        return;
-    }
-    TBodyData MoonTimes{};
-    CalcDayEvents(Zone, JD0, DeltaT, PlaceOf(Lon, Lat), Times, MoonTimes);
-}
-
-void CalcMoonRiseSet(double Zone, bool Nested, double JD0, double DeltaT, double Lon, double Lat,
-                     TBodyData& Times) {
-    const double JD = StartOfUTDay(JD0);
-    Times = TBodyData{};
-    const TPlace Place = PlaceOf(Lon, Lat);
-    if (Nested) {
-        StoreDayTimes(SearchMoonDay(JD, DeltaT, Place), Times);
-        return;
-    }
-    TBodyData SunTimes{};
-    CalcDayEvents(Zone, JD0, DeltaT, Place, SunTimes, Times);
 }
 
 void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,

@@ -1,7 +1,11 @@
 // The searches of whole UT days: the Sun's rise, set and twilights and the
 // Moon's rise and set. A UT day's positions are computed once and read by the
 // searches of every zone day around it.
-#include "engine/LumivoInternal.h"
+#include "engine/DaySearch.h"
+
+#include "engine/Moon.h"
+#include "engine/Sun.h"
+#include "engine/TimeScales.h"
 
 #include <cmath>
 
@@ -21,15 +25,6 @@ constexpr TAltitude Astronomical{AstronomicalAltitude, SinAstronomicalAltitude};
 constexpr TAltitude SunAltitudes[SunAltitudeCount] = {Horizon, Civil, Nautical, Astronomical};
 constexpr double SecondsPerDay = 86400;
 
-// The Moon at JDE from the Sun's ecliptic position at the same moment.
-void MoonAt(double JDE, TSearchPosition& Position) {
-    double SinSunM = 0;
-    const double SunLon = SunLongitudeAt(JDE, SinSunM);
-    TBodyData Moon{};
-    CalcMoonGeocentric(Moon, JDE, SunLon, SinSunM, ObliquityOf(JDE));
-    Position = SearchPositionOf(Moon);
-}
-
 // The Moon at the second instant of a day: its search reads the horizon
 // correction (diameter and parallax) of the first position only.
 void MoonDirectionAt(double JDE, TSearchPosition& Position) {
@@ -38,16 +33,6 @@ void MoonDirectionAt(double JDE, TSearchPosition& Position) {
     TBodyData Moon{};
     CalcMoonDirection(Moon, JDE, SunLon, SinSunM, ObliquityOf(JDE));
     Position = SearchPositionOf(Moon);
-}
-
-// The Moon's search of one UT day from its positions at JD and JD + 12 h.
-TDayTimes SearchMoonPositions(const TSiderealDay& Clock, const TSearchPosition& M1,
-                              const TSearchPosition& M2, const TPlace& Place,
-                              const TSelectionDay* Selection) {
-    const double SinH0 = std::sin(0.0);
-    return CalcRiseSetOfDay({Clock, &M1, &M2, 0.5}, Place, std::nan(""),
-                            PositionTimesOf(M1, Place, SinH0), PositionTimesOf(M2, Place, SinH0),
-                            Selection);
 }
 
 } // namespace
@@ -106,14 +91,6 @@ void SearchMoonDays(const TSearchUTDays& Days, const TPlace& Place, double Zone,
         Result[d] = CalcRiseSetOfDay({Day.Clock, &Day.Moon1, &Day.Moon2, 0.5}, Place, std::nan(""),
                                      Day.MoonTimes1, Day.MoonTimes2, &Selection);
     }
-}
-
-TDayTimes SearchMoonDay(double JD, double DeltaT, const TPlace& Place) {
-    TSearchPosition M1{};
-    TSearchPosition M2{};
-    MoonAt(JD + DeltaT / SecondsPerDay, M1);
-    MoonDirectionAt(JD + 0.5 + DeltaT / SecondsPerDay, M2);
-    return SearchMoonPositions(SiderealDayOf(JD), M1, M2, Place, nullptr);
 }
 
 } // namespace LumivoEngine

@@ -1,5 +1,18 @@
 // The compute-all routine: one set of inputs to one completely filled record.
-#include "engine/LumivoInternal.h"
+#include "engine/Lumivo.h"
+
+#include "engine/Almanac.h"
+#include "engine/Classify.h"
+#include "engine/Constants.h"
+#include "engine/Coordinates.h"
+#include "engine/DateTimeSplit.h"
+#include "engine/DayEvents.h"
+#include "engine/Moon.h"
+#include "engine/Observer.h"
+#include "engine/Refraction.h"
+#include "engine/Rounding.h"
+#include "engine/Sun.h"
+#include "engine/TimeScales.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 // The apparent altitudes of the Sun's and the Moon's centres at rise and set.
 #include "engine/Horizon.h"
 
-#include "engine/LumivoInternal.h"
+#include "engine/Constants.h"
+#include "engine/Refraction.h"
 
 #include <cmath>
 

@@ -134,6 +134,12 @@ void CalcLumivoAlmanac(double Lat, double Lon, double Height, std::span<const TD
 // "hh:mm" (Short, rounded to the minute) or "hh:mm:ss" (seconds truncated);
 // "--:--" / "--:--:--" for NaN. Hours beyond a day wrap around.
 std::string HoursToTimeStr(bool Short, double Hours);
+// The same text in a small buffer, for callers that turn it into their own strings.
+struct TTimeText {
+    char Text[9]; // NUL-terminated
+    int Length;
+};
+TTimeText HoursToTimeText(bool Short, double Hours);
 
 // Delta T in seconds estimated for today's date.
 double EstimateDeltaT();

@@ -1,6 +1,9 @@
 // The Moon: mean orbit referred to 1990 January 0.0 with seven periodic
 // corrections, its distance, the view from the observer and the phase.
-#include "engine/LumivoInternal.h"
+#include "engine/Moon.h"
+
+#include "engine/Classify.h"
+#include "engine/Constants.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 // The observer on the WGS84 ellipsoid, in the bodies' equatorial frame.
-#include "engine/LumivoInternal.h"
+#include "engine/Observer.h"
+
+#include "engine/Constants.h"
 
 #include <cmath>
 

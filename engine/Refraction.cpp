@@ -1,5 +1,7 @@
 // Atmospheric refraction added to the geometric altitudes for display.
-#include "engine/LumivoInternal.h"
+#include "engine/Refraction.h"
+
+#include "engine/Constants.h"
 
 #include <cmath>
 

@@ -1,5 +1,8 @@
 // Rise, transit and set of one UT day by interpolating between two positions.
-#include "engine/LumivoInternal.h"
+#include "engine/RiseSet.h"
+
+#include "engine/Constants.h"
+#include "engine/TimeScales.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +11,7 @@ namespace LumivoEngine {
 
 namespace {
 
-constexpr double HoursPerRadian = 3.819718634205488;       // 12/pi
+constexpr double HoursPerRadian = 3.819718634205488; // 12/pi
 constexpr double SiderealHoursPerDay = 24.07;
 constexpr double LongitudeRate = 1.002738;
 constexpr double WrapJump = 18;
@@ -124,11 +127,13 @@ TDayTimes NoEventTimes() {
     return {true, NaN, NaN, NaN};
 }
 
-} // namespace
-
-TPlace PlaceOf(double Lon, double Lat) {
-    return {Lon, Lat, SinCosOf(Lat)};
+// Sidereal time at which an event moving linearly from t1 to t2 over k days
+// meets the sidereal clock started at G.
+double InterpolateEventTime(double G, double t1, double t2, double k) {
+    return (SiderealHoursPerDay * k * t1 - (t2 - t1) * G) / (SiderealHoursPerDay * k + t1 - t2);
 }
+
+} // namespace
 
 TSearchPosition SearchPositionOf(const TBodyData& Body) {
     return {Body.RA, Body.Dec, SinCosOf(Body.Dec), Body.Diameter, Body.Parallax};
@@ -151,42 +156,8 @@ TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, do
     return Times;
 }
 
-void CalcRiseSetGST(const TBodyData& Body, TBodyData& Times, double Lon, double Lat, double H0) {
-    const TPositionTimes r =
-        PositionTimesOf(SearchPositionOf(Body), PlaceOf(Lon, Lat), std::sin(AltitudeOrHorizon(H0)));
-    Times = TBodyData{};
-    Times.NoEvent = r.NoEvent;
-    Times.Rise = r.Rise;
-    Times.Transit = r.Transit;
-    Times.Set = r.Set;
-}
-
-double InterpolateEventTime(double G, double t1, double t2, double k) {
-    return (SiderealHoursPerDay * k * t1 - (t2 - t1) * G) / (SiderealHoursPerDay * k + t1 - t2);
-}
-
 TSiderealDay SiderealDayOf(double JD) {
     return {JD, CalcGMST(JD), SiderealDayOrigin(JD)};
-}
-
-void CalcRiseSetDay(const TBodyData& B1, const TBodyData& B2, TBodyData& Times, double JD,
-                    double Lon, double Lat, double k, double H0) {
-    const TPlace Place = PlaceOf(Lon, Lat);
-    const TSearchPosition P1 = SearchPositionOf(B1);
-    const TSearchPosition P2 = SearchPositionOf(B2);
-    const double SinH0 = std::sin(AltitudeOrHorizon(H0));
-    const TDayTimes Day =
-        CalcRiseSetOfDay({SiderealDayOf(JD), &P1, &P2, k}, Place, H0,
-                         PositionTimesOf(P1, Place, SinH0), PositionTimesOf(P2, Place, SinH0));
-    Times = TBodyData{};
-    StoreDayTimes(Day, Times);
-}
-
-void StoreDayTimes(const TDayTimes& Day, TBodyData& Times) {
-    Times.NoEvent = Day.NoEvent;
-    Times.Rise = Day.Rise;
-    Times.Transit = Day.Transit;
-    Times.Set = Day.Set;
 }
 
 TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,

@@ -1,5 +1,5 @@
 // Rounding of the values stored in the result record.
-#include "engine/LumivoInternal.h"
+#include "engine/Rounding.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 // The Sun on a fixed orbit referred to the epoch 1990 January 0.0.
-#include "engine/LumivoInternal.h"
+#include "engine/Sun.h"
+
+#include "engine/Constants.h"
 
 #include <cmath>
 
@@ -31,11 +33,6 @@ double LongitudeOf(const TSunAnomaly& A) {
 }
 
 } // namespace
-
-void CalcSunEcliptic(TBodyData& Sun, double JDE) {
-    double SinMeanAnomaly = 0;
-    CalcSunEcliptic(Sun, JDE, SinMeanAnomaly);
-}
 
 void CalcSunEcliptic(TBodyData& Sun, double JDE, double& SinMeanAnomaly) {
     Sun = TBodyData{};

@@ -1,5 +1,9 @@
 // Julian dates, sidereal times, the equation of time and the Delta T estimate.
-#include "engine/LumivoInternal.h"
+#include "engine/TimeScales.h"
+
+#include "engine/Constants.h"
+#include "engine/DateTimeSplit.h"
+#include "engine/Lumivo.h"
 
 #include <cmath>
 #include <ctime>

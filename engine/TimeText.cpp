@@ -1,8 +1,10 @@
 // Hours as "hh:mm" or "hh:mm:ss" for the result fields.
-#include "engine/LumivoInternal.h"
+#include "engine/Lumivo.h"
+
+#include "engine/Rounding.h"
 
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 
 using namespace LumivoEngine;
 
@@ -35,17 +37,31 @@ TClock RoundToMinute(TClock C) {
 
 } // namespace
 
-std::string HoursToTimeStr(bool Short, double Hours) {
+TTimeText HoursToTimeText(bool Short, double Hours) {
+    TTimeText T{};
     if (!std::isfinite(Hours)) {
-        return Short ? "--:--" : "--:--:--";
+        const char* Missing = Short ? "--:--" : "--:--:--";
+        T.Length = Short ? 5 : 8;
+        std::memcpy(T.Text, Missing, static_cast<std::size_t>(T.Length) + 1);
+        return T;
     }
-    const TClock C = SplitTimeOfDay(Hours);
-    char Text[16];
-    if (Short) {
-        const TClock R = RoundToMinute(C);
-        std::snprintf(Text, sizeof Text, "%2.2u:%2.2u", R.Hour, R.Minute);
-    } else {
-        std::snprintf(Text, sizeof Text, "%2.2u:%2.2u:%2.2u", C.Hour, C.Minute, C.Second);
+    const TClock C = Short ? RoundToMinute(SplitTimeOfDay(Hours)) : SplitTimeOfDay(Hours);
+    const unsigned Parts[] = {C.Hour, C.Minute, C.Second};
+    const int Count = Short ? 2 : 3;
+    int n = 0;
+    for (int i = 0; i < Count; ++i) {
+        if (i > 0) {
+            T.Text[n++] = ':';
+        }
+        T.Text[n++] = static_cast<char>('0' + Parts[i] / 10);
+        T.Text[n++] = static_cast<char>('0' + Parts[i] % 10);
     }
-    return Text;
+    T.Text[n] = '\0';
+    T.Length = n;
+    return T;
+}
+
+std::string HoursToTimeStr(bool Short, double Hours) {
+    const TTimeText T = HoursToTimeText(Short, Hours);
+    return std::string(T.Text, static_cast<std::size_t>(T.Length));
 }

@@ -1,5 +1,6 @@
 #include "format/DisplayTable.h"
 
+#include "format/FixedNumberText.h"
 #include "format/RecordFields.h"
 #include "format/StringUtils.h"
 
@@ -106,6 +107,29 @@ QString FormatNumber(const TDisplayField& AField, Extended AValue) {
     return NumFloatToStr(AValue, AField.Format, AField.Digits, AField.Decimal);
 }
 
+// The grouped number text of a numeric field; FixedNumberText is its fast form.
+QString NumberText(const TDisplayField& AField, Extended AValue, bool AExact) {
+    if (AField.Format != TNumFloatFormat::ffFixed) {
+        return InsertThousandSeparators(FormatNumber(AField, AValue), QChar(AField.ThSeparator));
+    }
+    return AExact
+               ? FixedNumberTextExact(AValue, AField.Digits, AField.Decimal,
+                                      QChar(AField.ThSeparator))
+               : FixedNumberText(AValue, AField.Digits, AField.Decimal, QChar(AField.ThSeparator));
+}
+
+QString TimeText(bool AShort, double AHours) {
+    const TTimeText text = HoursToTimeText(AShort, AHours);
+    return QString::fromLatin1(text.Text, text.Length);
+}
+
+template <std::size_t N> std::array<QString, N> Decoded(const std::array<const char*, N>& ANames) {
+    std::array<QString, N> decoded;
+    for (std::size_t i = 0; i < N; ++i)
+        decoded[i] = QString::fromUtf8(ANames[i]);
+    return decoded;
+}
+
 // The ordinal of a sign or phase, kept inside its table.
 template <std::size_t N> std::size_t NameIndex(double AOrdinal) {
     const auto index = static_cast<std::size_t>(AOrdinal);
@@ -123,11 +147,14 @@ const std::array<const char*, 8> LunarPhaseNames = {
     "Vollmond", "Abnehmender Mond",  "Abnehmender Halbmond", "Abnehmende Sichel"};
 
 QString StarSignName(TStarSign ASign) {
-    return QString::fromUtf8(StarSignNames[NameIndex<12>(static_cast<double>(ASign))]);
+    // Decoded once; the copies share it.
+    static const std::array<QString, 12> names = Decoded(StarSignNames);
+    return names[NameIndex<12>(static_cast<double>(ASign))];
 }
 
 QString LunarPhaseName(TLunarPhase APhase) {
-    return QString::fromUtf8(LunarPhaseNames[NameIndex<8>(static_cast<double>(APhase))]);
+    static const std::array<QString, 8> names = Decoded(LunarPhaseNames);
+    return names[NameIndex<8>(static_cast<double>(APhase))];
 }
 
 QString DisplayBandName(TDisplayBand ABand) {
@@ -159,7 +186,7 @@ Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData) {
     // 359.996 written with 2 decimals would read 360.00, a direction the
     // engine always stores as 0.
     if (AField.Kind == TDisplayKind::dkNumber && AField.WrapAt360 && value > 359 &&
-        FormatNumber(AField, value) == FormatNumber(AField, 360))
+        NumberText(AField, value, false) == NumberText(AField, 360, false))
         return 0;
     return value;
 }
@@ -168,16 +195,21 @@ QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {
     const double value = AField.Get(AData);
     switch (AField.Kind) {
     case TDisplayKind::dkNumber:
-        return InsertThousandSeparators(FormatNumber(AField, DisplayValue(AField, AData)),
-                                        QChar(AField.ThSeparator));
+        return NumberText(AField, DisplayValue(AField, AData), false);
     case TDisplayKind::dkTimeShort:
-        return QString::fromStdString(HoursToTimeStr(true, value));
+        return TimeText(true, value);
     case TDisplayKind::dkTimeLong:
-        return QString::fromStdString(HoursToTimeStr(false, value));
+        return TimeText(false, value);
     case TDisplayKind::dkStarSign:
-        return QString::fromUtf8(StarSignNames[NameIndex<12>(value)]);
+        return StarSignName(static_cast<TStarSign>(NameIndex<12>(value)));
     case TDisplayKind::dkLunarPhase:
-        return QString::fromUtf8(LunarPhaseNames[NameIndex<8>(value)]);
+        return LunarPhaseName(static_cast<TLunarPhase>(NameIndex<8>(value)));
     }
     return {};
+}
+
+QString DisplayTextExact(const TDisplayField& AField, const TLumivoData& AData) {
+    if (AField.Kind != TDisplayKind::dkNumber)
+        return DisplayText(AField, AData);
+    return NumberText(AField, DisplayValue(AField, AData), true);
 }

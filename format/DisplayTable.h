@@ -61,6 +61,9 @@ Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData);
 
 // The exact text the window's field shows for AData.
 QString DisplayText(const TDisplayField& AField, const TLumivoData& AData);
+// The same text with every number through the exact decimal expansion (no
+// fast path), which DisplayText must match character for character.
+QString DisplayTextExact(const TDisplayField& AField, const TLumivoData& AData);
 
 // Names of the zodiac signs (order of TStarSign) and moon phases (order of TLunarPhase).
 extern const std::array<const char*, 12> StarSignNames;

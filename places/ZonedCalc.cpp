@@ -58,6 +58,15 @@ int OffsetAtInstant(const QTimeZone& AZone, double AInstant) {
         QDateTime::fromSecsSinceEpoch(static_cast<qint64>(std::floor(AInstant)), QTimeZone::utc()));
 }
 
+// Whether the zone's offset changes somewhere inside the day.
+bool SwitchesWithin(const QTimeZone& AZone, const TZoneDay& ADay) {
+    if (!AZone.hasTransitions()) {
+        return false;
+    }
+    const QTimeZone::OffsetData Next = AZone.nextTransition(ADay.Start);
+    return Next.atUtc.isValid() && Next.atUtc < ADay.End;
+}
+
 } // namespace
 
 const std::array<TZonedEventField, ZonedEventCount>& ZonedEventFields() {
@@ -123,6 +132,12 @@ TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, Q
     const int StartOffset = static_cast<int>(Midnight - DayStart);
     const int EndOffset = static_cast<int>(Midnight + 86400 - DayEnd);
     const bool Ordinary = StartOffset == MomentOffset && EndOffset == MomentOffset;
+    const QTimeZone& Zone = AZone.TimeZone();
+    if (Ordinary && !SwitchesWithin(Zone, R.Day)) {
+        // The engine's zone day is the zone's: its events stand as they are.
+        R.EventOffsetSeconds.fill(MomentOffset);
+        return R;
+    }
 
     TDayRun First{R.Data, MomentOffset};
     if (!Ordinary) {
@@ -134,7 +149,6 @@ TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, Q
         Last = RunDay(ALat, ALon, AHeight, Date, EndOffset, ADeltaT);
     }
 
-    const QTimeZone& Zone = AZone.TimeZone();
     for (std::size_t i = 0; i < EventFields.size(); ++i) {
         double TLumivoData::*Field = EventFields[i].Field;
         const TDayRun* Run = &First;

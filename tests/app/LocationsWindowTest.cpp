@@ -253,6 +253,26 @@ TEST_F(LocationsWindowTest, CancelledRemovalKeepsThePlaceThroughARestart) {
     EXPECT_EQ(again.PlaceNames(), QStringList{"A"});
 }
 
+TEST(LocationsTwoWindowsTest, APlacesZoneGoesWithItThroughEveryWrite) {
+    const TFormatSettingsScope point(u'.', u',');
+    ResetModals();
+    TSettingsFolder folder;
+    WriteTextFile(folder.IniName(), "[Locations]\nValue0=Kiel|54:19:00.0|10:08:00.0|5.0\n"
+                                    "Value1=Binz|54:24:00.0|13:36:00.0|5.0\n[LocationZones]\n"
+                                    "Value0=kiel|Europe/Berlin\nValue1=Binz|Europe/Berlin\n");
+    TSettingsWindow first;
+    TSettingsWindow second;
+    first.SavePlace("Chorin");
+    AnswerListEditor({"Binz"}, true);
+    second.Child<QPushButton>("btRemPos")->click();
+    first.Close();
+    second.Close();
+    const TMemIniFile ini(folder.IniName());
+    EXPECT_EQ(ini.ReadSection("LocationZones"), QStringList{"Value0"});
+    EXPECT_EQ(ini.ReadString("LocationZones", "Value0", ""), "Kiel|Europe/Berlin");
+    EXPECT_EQ(ModalsAnswered(), 2);
+}
+
 TEST(LocationsTwoWindowsTest, TwoWindowsKeepEachOthersPlaces) {
     const TFormatSettingsScope point(u'.', u',');
     ResetModals();

@@ -1,7 +1,11 @@
 // A year of dates east and west of Greenwich and at zone 0: every event must
 // be a real crossing of the model's own Sun or Moon at that moment of that date.
 #include "EngineTestUtils.h"
-#include "engine/LumivoInternal.h"
+#include "engine/Constants.h"
+#include "engine/Coordinates.h"
+#include "engine/Moon.h"
+#include "engine/Sun.h"
+#include "engine/TimeScales.h"
 
 #include <gtest/gtest.h>
 

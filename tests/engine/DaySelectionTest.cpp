@@ -2,7 +2,12 @@
 // UT days before, of and after the date: the shared positions and the spared
 // horizon corrections of the whole-day search must not change a single bit.
 #include "EngineTestUtils.h"
-#include "engine/LumivoInternal.h"
+#include "engine/Constants.h"
+#include "engine/DayEvents.h"
+#include "engine/Moon.h"
+#include "engine/RiseSet.h"
+#include "engine/Sun.h"
+#include "engine/TimeScales.h"
 
 #include <gtest/gtest.h>
 
@@ -20,21 +25,44 @@ constexpr double Civil = -6 * Rad;
 constexpr double Nautical = -12 * Rad;
 constexpr double Astronomical = -18 * Rad;
 
-// Raw universal times of one UT day's complete Sun search at altitude H0.
-TBodyData RawSunDay(double JD, double Lon, double Lat, double H0) {
+// The reference: every UT day searched completely on its own, from its own
+// positions, with no selection to spare anything.
+TDayTimes CompleteDaySearch(const TSearchPosition& B1, const TSearchPosition& B2, double JD,
+                            double k, const TPlace& Place, double H0) {
+    const double SinH0 = std::sin(std::isnan(H0) ? 0.0 : H0);
+    return CalcRiseSetOfDay({SiderealDayOf(JD), &B1, &B2, k}, Place, H0,
+                            PositionTimesOf(B1, Place, SinH0), PositionTimesOf(B2, Place, SinH0));
+}
+
+// Raw universal times of one UT day's Sun search at altitude H0 (NaN the horizon)
+// from the Sun at 0 h UT of the day and of the next.
+TDayTimes RawSunDay(double JD, const TPlace& Place, double H0) {
     TBodyData P1{};
     TBodyData P2{};
     CalcSunPosition(P1, JD + DeltaTSeconds / 86400, std::nan(""), std::nan(""));
     CalcSunPosition(P2, JD + 1 + DeltaTSeconds / 86400, std::nan(""), std::nan(""));
-    TBodyData Times{};
-    CalcRiseSetDay(P1, P2, Times, JD, Lon, Lat, 1, H0);
-    return Times;
+    return CompleteDaySearch(SearchPositionOf(P1), SearchPositionOf(P2), JD, 1, Place, H0);
 }
 
-TBodyData RawMoonDay(double JD, double Lon, double Lat) {
-    TBodyData Times{};
-    CalcMoonRiseSet(0, true, JD, DeltaTSeconds, Lon, Lat, Times);
-    return Times;
+// The Moon at JDE with what the search reads of it; the second position of a
+// day needs no distance.
+TSearchPosition MoonSearchPosition(double JDE, bool WithDistance) {
+    double SinSunM = 0;
+    const double SunLon = SunLongitudeAt(JDE, SinSunM);
+    TBodyData Moon{};
+    if (WithDistance) {
+        CalcMoonGeocentric(Moon, JDE, SunLon, SinSunM, ObliquityOf(JDE));
+    } else {
+        CalcMoonDirection(Moon, JDE, SunLon, SinSunM, ObliquityOf(JDE));
+    }
+    return SearchPositionOf(Moon);
+}
+
+// Raw universal times of one UT day's Moon search from its positions at 0 h and 12 h UT.
+TDayTimes RawMoonDay(double JD, const TPlace& Place) {
+    const TSearchPosition M1 = MoonSearchPosition(JD + DeltaTSeconds / 86400, true);
+    const TSearchPosition M2 = MoonSearchPosition(JD + 0.5 + DeltaTSeconds / 86400, false);
+    return CompleteDaySearch(M1, M2, JD, 0.5, Place, std::nan(""));
 }
 
 bool SameValue(double a, double b) {
@@ -42,7 +70,7 @@ bool SameValue(double a, double b) {
 }
 
 // The selection of one field over the three raw days.
-template <typename Raw> double Selected(std::int32_t Zone, Raw Day, double TBodyData::*Field) {
+template <typename Raw> double Selected(std::int32_t Zone, Raw Day, double TDayTimes::*Field) {
     return SelectDayEvent(Zone, Day(-1).*Field, Day(0).*Field, Day(1).*Field);
 }
 
@@ -70,29 +98,30 @@ TEST(DaySelection, EqualsTheSelectionOverCompleteDaySearches) {
                 const double JD0 = 2460310.5 + 23 * n + (Zone + 12) % 23;
                 TBodyData Sun{};
                 TBodyData Moon{};
-                CalcDayEvents(Zone, JD0, DeltaTSeconds, PlaceOf(Lon, Lat), Sun, Moon);
-                auto SunDay = [&](int d) { return RawSunDay(JD0 + d, Lon, Lat, std::nan("")); };
-                auto MoonDay = [&](int d) { return RawMoonDay(JD0 + d, Lon, Lat); };
+                const TPlace Place = PlaceOf(Lon, Lat);
+                CalcDayEvents(Zone, JD0, DeltaTSeconds, Place, Sun, Moon);
+                auto SunDay = [&](int d) { return RawSunDay(JD0 + d, Place, std::nan("")); };
+                auto MoonDay = [&](int d) { return RawMoonDay(JD0 + d, Place); };
                 auto TwilightDay = [&](double H0) {
-                    return [&, H0](int d) { return RawSunDay(JD0 + d, Lon, Lat, H0); };
+                    return [&, H0](int d) { return RawSunDay(JD0 + d, Place, H0); };
                 };
                 struct Check {
                     const char* Name;
                     double Actual, Expected;
                 };
                 const Check Checks[] = {
-                    {"SunRise", Sun.Rise, Selected(Zone, SunDay, &TBodyData::Rise)},
-                    {"SunTransit", Sun.Transit, Selected(Zone, SunDay, &TBodyData::Transit)},
-                    {"SunSet", Sun.Set, Selected(Zone, SunDay, &TBodyData::Set)},
+                    {"SunRise", Sun.Rise, Selected(Zone, SunDay, &TDayTimes::Rise)},
+                    {"SunTransit", Sun.Transit, Selected(Zone, SunDay, &TDayTimes::Transit)},
+                    {"SunSet", Sun.Set, Selected(Zone, SunDay, &TDayTimes::Set)},
                     {"CivilMorning", Sun.CivilTwilightMorning,
-                     Selected(Zone, TwilightDay(Civil), &TBodyData::Rise)},
+                     Selected(Zone, TwilightDay(Civil), &TDayTimes::Rise)},
                     {"NauticalEvening", Sun.NauticalTwilightEvening,
-                     Selected(Zone, TwilightDay(Nautical), &TBodyData::Set)},
+                     Selected(Zone, TwilightDay(Nautical), &TDayTimes::Set)},
                     {"AstroMorning", Sun.AstronomicalTwilightMorning,
-                     Selected(Zone, TwilightDay(Astronomical), &TBodyData::Rise)},
-                    {"MoonRise", Moon.Rise, Selected(Zone, MoonDay, &TBodyData::Rise)},
-                    {"MoonTransit", Moon.Transit, Selected(Zone, MoonDay, &TBodyData::Transit)},
-                    {"MoonSet", Moon.Set, Selected(Zone, MoonDay, &TBodyData::Set)},
+                     Selected(Zone, TwilightDay(Astronomical), &TDayTimes::Rise)},
+                    {"MoonRise", Moon.Rise, Selected(Zone, MoonDay, &TDayTimes::Rise)},
+                    {"MoonTransit", Moon.Transit, Selected(Zone, MoonDay, &TDayTimes::Transit)},
+                    {"MoonSet", Moon.Set, Selected(Zone, MoonDay, &TDayTimes::Set)},
                 };
                 for (const Check& C : Checks) {
                     if (!SameValue(C.Actual, C.Expected)) {

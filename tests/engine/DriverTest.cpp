@@ -1,6 +1,8 @@
 // The compute-all routine: one record from one set of inputs.
 #include "EngineTestUtils.h"
-#include "engine/LumivoInternal.h"
+#include "engine/Classify.h"
+#include "engine/Constants.h"
+#include "engine/Rounding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,12 @@
 // Angle reduction, coordinates, the Sun, the Moon, the observer and refraction.
-#include "engine/LumivoInternal.h"
+#include "engine/Classify.h"
+#include "engine/Constants.h"
+#include "engine/Coordinates.h"
+#include "engine/Moon.h"
+#include "engine/Observer.h"
+#include "engine/Refraction.h"
+#include "engine/Sun.h"
+#include "engine/TimeScales.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Rise, transit, set and twilight of the zone's calendar day.
 #include "EngineTestUtils.h"
-#include "engine/LumivoInternal.h"
+#include "engine/Constants.h"
+#include "engine/DaySearch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // Julian dates, sidereal times, equation of time, Delta T and the date split.
+#include "engine/TimeScales.h"
 #include "EngineTestUtils.h"
-#include "engine/LumivoInternal.h"
+#include "engine/Constants.h"
+#include "engine/DateTimeSplit.h"
 
 #include <gtest/gtest.h>
 

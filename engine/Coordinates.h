@@ -1,0 +1,46 @@
+// Angle reduction, the coordinate conversions every body shares and the place.
+#pragma once
+
+#include "engine/BodyData.h"
+
+#include <cmath>
+
+namespace LumivoEngine {
+
+// An angle reduced into 0 <= x < 2pi; NaN for a non-finite argument.
+double NormalizeAngle(double x);
+
+// The sine and cosine of one angle, for angles that several steps read.
+struct TSinCos {
+    double Sin, Cos;
+};
+inline TSinCos SinCosOf(double x) {
+    return {std::sin(x), std::cos(x)};
+}
+// Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE.
+TSinCos ObliquityOf(double JDE);
+
+// RA and Dec from the record's ecliptic Lat and Lon, the obliquity and the
+// latitude's sine, cosine and tangent given.
+void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat);
+// Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
+void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);
+// The same with the declination's and the latitude's sine and cosine given.
+void EquatorialToHorizontal(TBodyData& Body, TSinCos Dec, TSinCos Lat, double LST);
+// Zeroes the record, then X, Y, Z of (RA, Dec, R).
+void SphericalToCartesian(TBodyData& Body, double RA, double Dec, double R);
+// Rectangular coordinates of (RA, Dec, R), the declination's sine and cosine given.
+struct TVector {
+    double X, Y, Z;
+};
+TVector CartesianOf(double RA, TSinCos Dec, double R);
+
+// The place of a search with its latitude's sine and cosine, which every
+// search of one calculation shares.
+struct TPlace {
+    double Lon, Lat;
+    TSinCos LatTrig;
+};
+TPlace PlaceOf(double Lon, double Lat);
+
+} // namespace LumivoEngine

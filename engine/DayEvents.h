@@ -1,0 +1,27 @@
+// The Sun's and the Moon's events of the zone's calendar day, chosen from the
+// searches of the UT day and its two neighbours. In the searches and
+// selections Zone is the zone offset in hours; an offset with minutes or
+// seconds has a fraction.
+#pragma once
+
+#include "engine/BodyData.h"
+#include "engine/Coordinates.h"
+#include "engine/DaySearch.h"
+
+namespace LumivoEngine {
+
+// The events of the zone's calendar day from the searched UT days around it.
+void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                     TBodyData& SunTimes, TBodyData& MoonTimes);
+// The UT day in which the zone's calendar day starting at JD0 (0 h UT of its date) lies.
+double StartOfUTDay(double JD0);
+// The Sun's and the Moon's events of the zone's calendar day JD0 (0 h UT of
+// its date) in zone hours, from the searches of the UT day and its two
+// neighbours, which both bodies share.
+void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
+                   TBodyData& MoonTimes);
+// The event of the zone's day among the raw universal times of the previous,
+// the same and the next UT day: the earliest zone time in 0 <= t < 24, or NaN.
+double SelectDayEvent(double Zone, double Previous, double Current, double Next);
+
+} // namespace LumivoEngine

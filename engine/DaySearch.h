@@ -1,0 +1,61 @@
+// The searches of whole UT days: the Sun's rise, set and twilights and the
+// Moon's rise and set.
+#pragma once
+
+#include "engine/Coordinates.h"
+#include "engine/RiseSet.h"
+
+namespace LumivoEngine {
+
+// The twilights' altitudes -6, -12 and -18 degrees in radians, and their sines
+// as the library computes them (checked in the tests), so that no calculation
+// asks the library for them again.
+inline constexpr double CivilAltitude = -0.10471975511965978;
+inline constexpr double NauticalAltitude = -0.20943951023931956;
+inline constexpr double AstronomicalAltitude = -0.3141592653589793;
+inline constexpr double SinCivilAltitude = -0x1.ac2609b3c576cp-4;
+inline constexpr double SinNauticalAltitude = -0x1.a9cd9ac4258f6p-3;
+inline constexpr double SinAstronomicalAltitude = -0x1.3c6ef372fe94fp-2;
+
+// Raw universal times of the Sun's four searches on the UT days JD-1, JD and JD+1.
+inline constexpr int SearchDayCount = 3;
+struct TSunDays {
+    TDayTimes RiseSet[SearchDayCount];
+    TDayTimes Civil[SearchDayCount];
+    TDayTimes Nautical[SearchDayCount];
+    TDayTimes Astronomical[SearchDayCount];
+};
+
+// The searched positions of one UT day, which the searches of every zone day
+// around it read: its sidereal clock, the Sun at 0 h UT with its times for the
+// four altitudes (horizon, civil, nautical, astronomical), and, once added, the
+// Moon at 0 h and 12 h UT with its times at the horizon.
+inline constexpr int SunAltitudeCount = 4;
+struct TSearchUTDay {
+    double JD; // 0 h UT
+    TSiderealDay Clock;
+    TSearchPosition Sun;
+    double SunLon, SinSunM; // what the Moon at 0 h UT reads of the Sun
+    TSinCos Obliquity;
+    TPositionTimes SunTimes[SunAltitudeCount];
+    bool HasMoon;
+    TSearchPosition Moon1, Moon2;
+    TPositionTimes MoonTimes1, MoonTimes2;
+};
+// The Sun's part of the UT day starting at JD for a place.
+void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay& Day);
+// Adds the Moon's part to a day that has the Sun's.
+void AddMoonSearch(double DeltaT, const TPlace& Place, TSearchUTDay& Day);
+
+// The UT days JD-1 .. JD+2 around a zone day starting in the UT day JD; the
+// Moon's part is read of the first three.
+using TSearchUTDays = const TSearchUTDay * [SearchDayCount + 1];
+// The Sun's four searches of the UT days JD-1, JD and JD+1 for the zone's
+// calendar day: a rise or set that its selection cannot take may come out NaN.
+void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result);
+// Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and
+// JD+1 for the zone's calendar day, NaN as in SearchSunDays.
+void SearchMoonDays(const TSearchUTDays& Days, const TPlace& Place, double Zone,
+                    TDayTimes (&Result)[SearchDayCount]);
+
+} // namespace LumivoEngine

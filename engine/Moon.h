@@ -1,0 +1,35 @@
+// The Moon: its mean orbit with the periodic corrections, its distance, the
+// view from the observer and the phase.
+#pragma once
+
+#include "engine/BodyData.h"
+#include "engine/Coordinates.h"
+
+namespace LumivoEngine {
+
+// The Moon at JDE from the Sun at the same JDE; with an observer and a finite
+// LST the position becomes topocentric with azimuth and altitude.
+void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData& Moon, double JDE,
+                      double LST);
+// TopoDistance, TopoDec and TopoRA of the Moon seen from the observer.
+void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST);
+// The same with the sine and cosine of the observer's latitude and the Moon's
+// geocentric rectangular coordinates given.
+void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVector& Geocentric,
+                     TBodyData& Moon, double LST);
+// Zeroes the record, then the Moon's geocentric ecliptic and equatorial position,
+// distance, diameter, parallax and true longitude at JDE, from the Sun's
+// longitude and the sine of its mean anomaly at JDE and the obliquity at JDE.
+// CalcMoonPosition without the observer and the phase.
+void CalcMoonGeocentric(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
+                        TSinCos Obliquity);
+// CalcMoonGeocentric without distance, diameter and parallax; returns the true
+// anomaly (corrected anomaly plus the equation of the centre) that they need.
+double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
+                         TSinCos Obliquity);
+// Distance, diameter and parallax of the Moon from its true anomaly.
+void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly);
+// PhaseAngle, PhaseNumber and PhaseIndex of a Moon with TrueLon set.
+void CalcMoonPhase(TBodyData& Moon, double SunLon);
+
+} // namespace LumivoEngine

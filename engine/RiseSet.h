@@ -1,0 +1,77 @@
+// Rise, transit and set of one UT day by interpolating between two positions.
+#pragma once
+
+#include "engine/BodyData.h"
+#include "engine/Coordinates.h"
+
+namespace LumivoEngine {
+
+// What a search reads of one position of a body.
+struct TSearchPosition {
+    double RA, Dec;
+    TSinCos DecTrig;
+    double Diameter, Parallax;
+};
+TSearchPosition SearchPositionOf(const TBodyData& Body);
+
+// Sidereal times of rise, transit and set of one position for one altitude.
+struct TPositionTimes {
+    bool NoEvent; // the body stays above or below the altitude
+    double Rise, Transit, Set;
+};
+// SinH0 is the sine of the altitude; a position that two days share is searched
+// once. Without WithTransit, Transit stays 0: the twilights read rise and set only.
+TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
+                               bool WithTransit = true);
+
+// The sidereal clock of the UT day starting at JD, which every pass of the day reads.
+struct TSiderealDay {
+    double JD;
+    double G;  // CalcGMST(JD)
+    double T0; // SiderealDayOrigin(JD)
+};
+TSiderealDay SiderealDayOf(double JD);
+
+// One UT day of a search: its clock and the positions at JD and JD + k.
+// Without WithTransit the day's transit is not searched and comes out NaN.
+struct TSearchDay {
+    TSiderealDay Clock;
+    const TSearchPosition* B1;
+    const TSearchPosition* B2;
+    double k;
+    bool WithTransit = true;
+};
+// Raw universal times (not reduced) of rise, transit and set of one UT day;
+// NaN and NoEvent when the body does not reach the altitude.
+struct TDayTimes {
+    bool NoEvent;
+    double Rise, Transit, Set;
+};
+// A search that is one of the three UT days of the zone day's selection
+// (DayIndex 0 the day before, 1 the day itself, 2 the day after).
+struct TSelectionDay {
+    double Zone; // hours, may have a fraction
+    int DayIndex;
+};
+// Raw universal times (not reduced) of rise, transit and set of a prepared
+// UT day, from positions B1 at JD and B2 at JD + k, given the times of both positions at the
+// altitude H0 (NaN means 0). With a selection day, a rise and set that the
+// selection cannot take whatever their horizon correction come out NaN.
+TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
+                           const TPositionTimes& r1, const TPositionTimes& r2,
+                           const TSelectionDay* Selection = nullptr);
+
+// The zone time of the raw universal time v of the selection's day DayIndex;
+// the day before and the day after count their hours from their own 0 h.
+inline double CandidateZoneTime(double Zone, int DayIndex, double v) {
+    if (DayIndex == 0) {
+        return Zone + (v - 24);
+    }
+    return DayIndex == 2 ? Zone + (v + 24) : Zone + v;
+}
+// Whether a zone time lies in the zone's calendar day, 0 <= t < 24.
+inline bool InZoneDay(double ZoneTime) {
+    return ZoneTime >= 0 && ZoneTime < 24;
+}
+
+} // namespace LumivoEngine

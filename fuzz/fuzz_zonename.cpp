@@ -1,0 +1,22 @@
+// A zone name (--tz, a saved place's zone, the settings file) on arbitrary
+// bytes: what is taken is a listed zone, and its own id is taken as itself.
+#include "places/NamedZones.h"
+#include "places/ZoneSpec.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASize) {
+    const QByteArray id(reinterpret_cast<const char*>(AData), static_cast<qsizetype>(ASize));
+    TZoneSpec spec;
+    if (!TZoneSpec::TryNamed(id, spec))
+        return 0;
+    if (!spec.IsNamed() || !IsNamedZoneId(spec.Id()))
+        std::abort();
+    TZoneSpec again;
+    if (!TZoneSpec::TryNamed(spec.Id(), again) || !(again == spec))
+        std::abort();
+    return 0;
+}
