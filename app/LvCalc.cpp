@@ -7,6 +7,8 @@
 #include "format/DisplayTable.h"
 #include "format/EventStates.h"
 #include "format/LocationText.h"
+#include "places/ZoneOffsetText.h"
+#include "places/ZonedCalc.h"
 #include "platform/ConvertError.h"
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
@@ -14,6 +16,8 @@
 #include <cmath>
 
 namespace {
+
+constexpr int SecondsPerHour = 3600;
 
 // Equal values, NaN being equal to NaN: a missing value stays missing.
 bool SameValue(Extended A, Extended B) {
@@ -42,23 +46,41 @@ void TfrmLvMain::CommitInputs() {
     ui->edDeltaT->CommitText();
     ui->dtDate->interpretText();
     ui->dtTime->interpretText();
+    ui->cxTimeZone->CommitText();
 }
 
 // One calculation from the inputs' committed values.
 void TfrmLvMain::Calculate() {
-    const int zone = InputZone();
-    const TDateTime dateTime = InputDateTime();
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
     const double height = static_cast<double>(ui->edHeight->CommittedValue());
     const double deltaT = static_cast<double>(ui->edDeltaT->CommittedValue());
 
     TLumivoData data{};
-    CalcLumivoData(lat, lon, height, dateTime, zone, deltaT, data);
+    Calculate(lat, lon, height, deltaT, data);
     lvData = data;
     ShowResults();
+    ShowZoneOffset();
     ShowPictures();
-    FollowInChart(ChartInputOf(lat, lon, height, data, zone));
+    FollowInChart(ChartInputOf(lat, lon, height, data, InputZoneSpec()));
+}
+
+void TfrmLvMain::Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
+                           TLumivoData& AData) const {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    if (!zone) {
+        CalcLumivoData(ALat, ALon, AHeight, InputDateTime(), InputZone(), ADeltaT, AData);
+        return;
+    }
+    const QTime time = ui->dtTime->time();
+    AData = CalcZonedLumivoData(ALat, ALon, AHeight, ui->dtDate->date(),
+                                QTime(time.hour(), time.minute()), *zone, ADeltaT)
+                .Data;
+}
+
+// The offset the calculation took for the chosen local time, as «UTC+05:30».
+void TfrmLvMain::ShowZoneOffset() {
+    ui->lbZoneOffset->setText(QStringLiteral("UTC") + ZoneOffsetText(lvData.ZoneSeconds));
 }
 
 // A value outside the Earth's coordinates is refused before it reaches the
@@ -81,6 +103,10 @@ void TfrmLvMain::CheckCoordinates() {
 int TfrmLvMain::InputZone() const {
     const int offset = TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex());
     return ui->cbDaylightSaving->isChecked() ? offset + 1 : offset;
+}
+
+TZoneSpec TfrmLvMain::InputZoneSpec() const {
+    return ui->cxTimeZone->ChosenZone().value_or(TZoneSpec::Fixed(InputZone() * SecondsPerHour));
 }
 
 // The date at the whole minute of the time picker; seconds are dropped.

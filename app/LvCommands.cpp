@@ -6,6 +6,7 @@
 #include "app/LvTimeZones.h"
 #include "controls/NumberEd.h"
 #include "format/DayText.h"
+#include "places/ZoneOffsetText.h"
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
 
@@ -29,9 +30,7 @@ void TakeHistoryEntry(TDegreeComboBox* ABox) {
 } // namespace
 
 void TfrmLvMain::btTodayClick() {
-    const QDateTime now = LvNow();
-    ui->dtDate->setDate(now.date());
-    ui->dtTime->setTime(now.time());
+    SetNow();
     btnCalcClick();
 }
 
@@ -61,6 +60,14 @@ void TfrmLvMain::btExitClick() {
     close();
 }
 
+// As lumivo-cli names it: the list's "+1", or «Europe/Berlin (UTC+02:00)»
+// with the offset the calculation took.
+QString TfrmLvMain::CopiedZoneText() const {
+    if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
+        return QStringLiteral("%1 (UTC%2)").arg(zone->Text(), ZoneOffsetText(lvData.ZoneSeconds));
+    return ListZoneText(TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex()));
+}
+
 // Typed text counts as at Berechnen, but nothing goes into the history lists.
 void TfrmLvMain::btCopyResultsClick() {
     CommitInputs();
@@ -73,7 +80,7 @@ void TfrmLvMain::btCopyResultsClick() {
                                 static_cast<double>(ui->edDeltaT->CommittedValue()),
                                 ui->dtDate->date(),
                                 QTime(time.hour(), time.minute()),
-                                ListZoneText(TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex())),
+                                CopiedZoneText(),
                                 ui->cbDaylightSaving->isChecked()};
     QGuiApplication::clipboard()->setText(DayText(inputs, lvData));
 }

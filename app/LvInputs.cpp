@@ -75,7 +75,7 @@ void TfrmLvMain::ConnectLiveResults() {
     ConnectGuarded(ui->edDeltaT, &TFloatEdit::valueCommitted, this, &TfrmLvMain::Recalculate);
     ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this, &TfrmLvMain::Recalculate);
     ConnectGuarded(ui->dtTime, &QTimeEdit::timeChanged, this, &TfrmLvMain::Recalculate);
-    ConnectGuarded(ui->cxTimeZone, &QComboBox::activated, this, &TfrmLvMain::Recalculate);
+    ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this, &TfrmLvMain::Recalculate);
     ConnectGuarded(ui->cbDaylightSaving, &QCheckBox::toggled, this, &TfrmLvMain::Recalculate);
 }
 

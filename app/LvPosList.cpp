@@ -4,6 +4,7 @@
 #include "app/LvMain.h"
 
 #include "app/LocationText.h"
+#include "app/SettingsFile.h"
 #include "controls/NumberEd.h"
 #include "dialogs/EditStringListDlg.h"
 #include "dialogs/InpText.h"
@@ -21,13 +22,13 @@ namespace {
 // field, so the names can be read; closed, only its arrow shows.
 constexpr int PosListOpenWidth = 121;
 
-// The name the user typed, or nothing when the dialog was cancelled. A name
-// that cannot be saved is refused with its reason and offered again to
-// correct, the caret at the fault.
-std::optional<QString> AskPlaceName(const QPoint& APos) {
+// The name the user typed, or nothing when the dialog was cancelled; the
+// dialog starts with ASuggestion. A name that cannot be saved is refused with
+// its reason and offered again to correct, the caret at the fault.
+std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
     const QString title = QStringLiteral("Position speichern");
     const QString prompt = QStringLiteral("Ortsname:");
-    QString typed;
+    QString typed = ASuggestion;
     if (!InputText(APos, title, prompt, false, typed))
         return std::nullopt;
     for (;;) {
@@ -45,7 +46,7 @@ std::optional<QString> AskPlaceName(const QPoint& APos) {
 
 void TfrmLvMain::btSavePosClick() {
     const QPoint dialogPos = BottomRightPos(ui->btSavePos);
-    const std::optional<QString> name = AskPlaceName(dialogPos);
+    const std::optional<QString> name = AskPlaceName(dialogPos, FPlaceNameSuggestion);
     if (!name)
         return;
     if (FLocations.IndexOfName(*name) >= 0 &&
@@ -66,7 +67,12 @@ void TfrmLvMain::btSavePosClick() {
 }
 
 void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, double AHgt) {
-    FLocations.Store(AName, ALat, ALon, AHgt);
+    // The place keeps the named zone chosen now; with a whole-hour zone it has none.
+    QMap<QString, QString> extras;
+    if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
+        extras.insert(SettingsKeys::LocationZones, zone->Text());
+    FLocations.Store(AName, ALat, ALon, AHgt, extras);
+    FPlaceNameSuggestion.clear();
     FillPosList();
     WriteSettings();
 }
@@ -102,6 +108,10 @@ void TfrmLvMain::RecallChosenPlace() {
     ui->dcbLat->SetValue(place->Lat);
     ui->dcbLon->SetValue(place->Lon);
     ui->edHeight->SetValue(place->Hgt);
+    // A place saved without a zone, or with one this computer does not know,
+    // leaves the zone box as it is.
+    ui->cxTimeZone->SelectZoneText(FLocations.Extra(index, SettingsKeys::LocationZones));
+    FPlaceNameSuggestion.clear();
     btnCalcClick();
 }
 

@@ -29,6 +29,7 @@ inline const QString Height = QStringLiteral("Height");
 inline const QString DeltaT = QStringLiteral("DeltaT");
 inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
+inline const QString TimeZoneName = QStringLiteral("TimeZoneName");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
 // The named time zone of each saved place that has one: "Value<n>=name|zone".
@@ -52,7 +53,7 @@ inline constexpr int HistoryMaxCount = 20;
 // index order, whatever "LocCount" says.
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 
-// Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
+// Writes every key of the file in its order: "Config" (Top .. TimeZoneName),
 // then "Chart" when its geometry is known, then the places ("Value<n>" of
 // "Locations" anew, "LocCount" counting them, the per-place sections), then
 // the newest HistoryMaxCount entries of each

@@ -33,7 +33,7 @@ TEST_F(SettingsWindowTest, FirstExitWritesConfigAndTheTwoHistories) {
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Config", "Latitudes", "Longitudes"}));
     EXPECT_EQ(ini.ReadSection("Config"),
               (QStringList{"Top", "Left", "Latitidue", "Longitude", "Height", "DeltaT", "TimeZone",
-                           "DaylightSaving", "LocCount"}));
+                           "DaylightSaving", "TimeZoneName", "LocCount"}));
     EXPECT_EQ(ini.ReadString("Config", "LocCount", ""), "0");
     EXPECT_EQ(ini.ReadSection("Latitudes"), QStringList{"Value0"});
     EXPECT_EQ(ini.ReadString("Latitudes", "Value0", ""), "50:00:00.0");
@@ -184,6 +184,8 @@ TEST_F(SettingsWindowTest, AnUnreadableFieldAtExitKeepsEverythingElse) {
         ASSERT_TRUE(WaitFor([&] { return w.Form->isVisible(); }));
         w.Child<TFloatEdit>("edHeight")->SetValue(35);
         w.SavePlace("Kiel");
+        // The daylight-saving box is the user's in whole-hour mode only.
+        w.Child<QComboBox>("cxTimeZone")->setCurrentIndex(12);
         w.Child<QCheckBox>("cbDaylightSaving")->setChecked(true);
         auto* height = w.Child<TFloatEdit>("edHeight");
         height->setFocus();
