@@ -6,6 +6,8 @@
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
 #include "format/LocationText.h"
+#include "places/ZoneOffsetText.h"
+#include "places/ZonedCalc.h"
 #include "platform/ConvertError.h"
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
@@ -13,6 +15,8 @@
 #include <cmath>
 
 namespace {
+
+constexpr int SecondsPerHour = 3600;
 
 // Equal values, NaN being equal to NaN: a missing value stays missing.
 bool SameValue(Extended A, Extended B) {
@@ -29,8 +33,6 @@ void TfrmLvMain::btnCalcClick() {
 
     ui->dcbLat->AddCurrentValue();
     ui->dcbLon->AddCurrentValue();
-    const int zone = InputZone();
-    const TDateTime dateTime = InputDateTime();
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
     // Height before Delta T: a bad height stops here and Delta T is not read.
@@ -38,11 +40,30 @@ void TfrmLvMain::btnCalcClick() {
     const double deltaT = static_cast<double>(ui->edDeltaT->GetValue());
 
     TLumivoData data{};
-    CalcLumivoData(lat, lon, height, dateTime, zone, deltaT, data);
+    Calculate(lat, lon, height, deltaT, data);
     lvData = data;
     ShowResults();
+    ShowZoneOffset();
     ShowPictures();
-    FollowInChart(ChartInputOf(lat, lon, height, data, zone));
+    FollowInChart(ChartInputOf(lat, lon, height, data, InputZoneSpec()));
+}
+
+void TfrmLvMain::Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
+                           TLumivoData& AData) const {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    if (!zone) {
+        CalcLumivoData(ALat, ALon, AHeight, InputDateTime(), InputZone(), ADeltaT, AData);
+        return;
+    }
+    const QTime time = ui->dtTime->time();
+    AData = CalcZonedLumivoData(ALat, ALon, AHeight, ui->dtDate->date(),
+                                QTime(time.hour(), time.minute()), *zone, ADeltaT)
+                .Data;
+}
+
+// The offset the calculation took for the chosen local time, as «UTC+05:30».
+void TfrmLvMain::ShowZoneOffset() {
+    ui->lbZoneOffset->setText(QStringLiteral("UTC") + ZoneOffsetText(lvData.ZoneSeconds));
 }
 
 // A value outside the Earth's coordinates is refused before it reaches the
@@ -65,6 +86,10 @@ void TfrmLvMain::CheckCoordinates() {
 int TfrmLvMain::InputZone() const {
     const int offset = TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex());
     return ui->cbDaylightSaving->isChecked() ? offset + 1 : offset;
+}
+
+TZoneSpec TfrmLvMain::InputZoneSpec() const {
+    return ui->cxTimeZone->ChosenZone().value_or(TZoneSpec::Fixed(InputZone() * SecondsPerHour));
 }
 
 // The date at the whole minute of the time picker; seconds are dropped.

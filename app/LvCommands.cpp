@@ -24,9 +24,7 @@ void TakeHistoryEntry(TDegreeComboBox* ABox) {
 } // namespace
 
 void TfrmLvMain::btTodayClick() {
-    const QDateTime now = LvNow();
-    ui->dtDate->setDate(now.date());
-    ui->dtTime->setTime(now.time());
+    SetNow();
     btnCalcClick();
 }
 

@@ -11,6 +11,8 @@
 #include "format/DisplayTable.h"
 #include "format/InputFormats.h"
 #include "format/ProgramInfo.h"
+#include "places/NamedZones.h"
+#include "places/ZoneTime.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
 #include "platform/PathUtils.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -72,6 +75,9 @@ void TfrmLvMain::FormCreate() {
     FillTimeZones();
     IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
     ReadSettings();
+    // A zone read from the file has a clock of its own.
+    SetNow();
+    UpdateDaylightSavingBox();
     CloseOnQuitSignals(this);
     // The zone list is filled now: the layout learns its widest entry.
     FitFieldsToWidestTexts(this);
@@ -134,6 +140,7 @@ void TfrmLvMain::ApplyDesignedSettings() {
     ui->dtDate->setDisplayFormat(FourDigitYearFormat(FormatSettings().ShortDateFormat));
     ui->dtTime->setDisplayFormat(QStringLiteral("HH:mm"));
     ui->cbDaylightSaving->setChecked(false);
+    FDaylightSavingHint = ui->cbDaylightSaving->toolTip();
     ui->cbTwilight->setCurrentIndex(0);
 }
 
@@ -163,10 +170,15 @@ void TfrmLvMain::SetupPictures() {
         int Size;
     };
     const Glyph glyphs[] = {
-        {ui->btnCalc, TGlyph::glCalc, 32},      {ui->btnChart, TGlyph::glChart, 32},
-        {ui->BitBtn1, TGlyph::glAbout, 22},     {ui->btExit, TGlyph::glExit, 22},
-        {ui->btToday, TGlyph::glToday, 15},     {ui->btDeltaT, TGlyph::glDeltaT, 15},
-        {ui->btSavePos, TGlyph::glSavePos, 15}, {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btnCalc, TGlyph::glCalc, 32},
+        {ui->btnChart, TGlyph::glChart, 32},
+        {ui->BitBtn1, TGlyph::glAbout, 22},
+        {ui->btExit, TGlyph::glExit, 22},
+        {ui->btToday, TGlyph::glToday, 15},
+        {ui->btDeltaT, TGlyph::glDeltaT, 15},
+        {ui->btSavePos, TGlyph::glSavePos, 15},
+        {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btCitySearch, TGlyph::glCitySearch, 15},
     };
     for (const Glyph& glyph : glyphs) {
         glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
@@ -199,6 +211,15 @@ void TfrmLvMain::ConnectHandlers() {
     auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     chart->setObjectName(QStringLiteral("scChart"));
     ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
+    ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this,
+                   &TfrmLvMain::cxTimeZoneChange);
+    ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->dtTime, &QTimeEdit::timeChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->btCitySearch, &QPushButton::clicked, this, &TfrmLvMain::btCitySearchClick);
+    // The picture button has no text for a mnemonic; the usual key for finding.
+    auto* citySearch = new QShortcut(QKeySequence::Find, this);
+    citySearch->setObjectName(QStringLiteral("scCitySearch"));
+    ConnectGuarded(citySearch, &QShortcut::activated, this, &TfrmLvMain::btCitySearchClick);
 }
 
 void TfrmLvMain::SetStartValues() {
@@ -206,16 +227,48 @@ void TfrmLvMain::SetStartValues() {
     ui->dcbLon->SetValue(lvData.Lon);
     // Whole seconds, a tie going to the even second.
     ui->edDeltaT->SetValue(std::nearbyint(lvData.DeltaT));
-    const QDateTime now = LvNow();
+    SetNow();
+}
+
+void TfrmLvMain::FillTimeZones() {
+    ui->cxTimeZone->FillZones(NamedZoneIds(), LvNow());
+    ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+    SelectComputerZone();
+}
+
+void TfrmLvMain::SelectComputerZone() {
+    ui->cxTimeZone->SelectZone(TZoneSpec::System(LvNow()));
+}
+
+void TfrmLvMain::SetNow() {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    const QDateTime now = zone ? LvNow().toTimeZone(zone->TimeZone()) : LvNow().toLocalTime();
     ui->dtDate->setDate(now.date());
     ui->dtTime->setTime(now.time());
 }
 
-void TfrmLvMain::FillTimeZones() {
-    ui->cxTimeZone->clear();
-    for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
-        ui->cxTimeZone->addItem(TimeZoneText(offset));
-    ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+void TfrmLvMain::cxTimeZoneChange() {
+    UpdateDaylightSavingBox();
+}
+
+void TfrmLvMain::UpdateDaylightSavingBox() {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    QCheckBox* box = ui->cbDaylightSaving;
+    box->setEnabled(!zone);
+    QString hint = FDaylightSavingHint;
+    if (zone) {
+        const QTime time = ui->dtTime->time();
+        box->setChecked(
+            ResolveLocalTime(*zone, ui->dtDate->date(), QTime(time.hour(), time.minute()))
+                .DaylightSaving);
+        hint =
+            QStringLiteral("Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für "
+                           "eine feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.")
+                .arg(zone->Text());
+    }
+    // A screen reader gives the hint as the box's description.
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
 }
 
 // Each row of the display table gets its control once; a calculation then

@@ -6,6 +6,7 @@
 #include "charts/core/ChartInput.h"
 #include "charts/core/ChartWindowState.h"
 #include "engine/Lumivo.h"
+#include "places/ZoneSpec.h"
 
 #include <QList>
 #include <QPixmap>
@@ -60,6 +61,8 @@ public:
     void btRemPosClick();
     void btExitClick();
     void BitBtn1Click();
+    void cxTimeZoneChange();
+    void btCitySearchClick();
     // Opens the «Verlauf» window (made at the first click) on the last calculation.
     void btnChartClick();
 
@@ -78,6 +81,13 @@ private:
     void ConnectHandlers();
     void SetStartValues();
     void FillTimeZones();
+    // The start value of the zone box: the computer's own zone.
+    void SelectComputerZone();
+    // With a named zone the box shows whether daylight saving applies on the
+    // chosen date and cannot be changed; with a whole-hour zone it is the user's.
+    void UpdateDaylightSavingBox();
+    // The date and time pickers show now, as the clock of the chosen zone says.
+    void SetNow();
 
     // The settings file: read at creation, written after each change of the
     // saved places and at destruction.
@@ -94,6 +104,15 @@ private:
     void CheckCoordinates();
     TDateTime InputDateTime() const;
     int InputZone() const;
+    // The zone the inputs are in: the named one, or the whole hours with
+    // daylight saving as a fixed offset.
+    TZoneSpec InputZoneSpec() const;
+    // Calls the engine for the inputs; with a named zone the offset of the
+    // chosen local time is the zone's, and every event is in the offset valid
+    // at its own instant.
+    void Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
+                   TLumivoData& AData) const;
+    void ShowZoneOffset();
     void ShowResults();
     // A result field with its control, bound once when the window is built.
     struct TResultControl {
@@ -108,7 +127,7 @@ private:
     // The «Verlauf» window follows every calculation; a day chosen there
     // becomes the date and is calculated.
     TChartInput ChartInputOf(double ALat, double ALon, double AHeight, const TLumivoData& AData,
-                             int AZone) const;
+                             const TZoneSpec& AZone) const;
     void FollowInChart(const TChartInput& AInput);
     void ChartDateChosen(const QDate& ADate);
     TChartWindowState ChartState() const;
@@ -134,6 +153,11 @@ private:
     TLocationList FLocations;
     // The place chosen in cbPosList, recalled once its list has closed; -1 for none.
     int FChosenPlace = -1;
+    // The name of the city last taken from the city search, offered when the
+    // place is saved next.
+    QString FPlaceNameSuggestion;
+    // The daylight-saving box's own hint, shown while the user sets the box.
+    QString FDaylightSavingHint;
 
     TfrmLvChart* FChart = nullptr; // a child window, made when first opened
     std::optional<TChartInput> FChartInput;

@@ -239,6 +239,17 @@ void DrawPlusMinus(QPainter& APainter, qreal ASize, bool APlus, bool AEnabled) {
         APainter.drawLine(QPointF(s * 0.5, s * 0.2), QPointF(s * 0.5, s * 0.8));
 }
 
+// A magnifying glass: find a place by its name.
+void DrawCitySearch(QPainter& APainter, qreal ASize, bool AEnabled) {
+    const qreal s = ASize;
+    const QColor rim = AEnabled ? QColor(0x1f, 0x4e, 0x8c) : QColor(0x9a, 0x9a, 0x9a);
+    APainter.setPen(RoundPen(rim, s * 0.12));
+    APainter.drawLine(QPointF(s * 0.6, s * 0.6), QPointF(s * 0.88, s * 0.88));
+    APainter.setPen(RoundPen(rim, s * 0.1));
+    APainter.setBrush(AEnabled ? QColor(0xd6, 0xe4, 0xf5) : QColor(0xe6, 0xe6, 0xe6));
+    APainter.drawEllipse(QPointF(s * 0.42, s * 0.42), s * 0.28, s * 0.28);
+}
+
 void DrawGlyph(QPainter& APainter, qreal ASize, TGlyph AGlyph, bool AEnabled) {
     switch (AGlyph) {
     case TGlyph::glCalc:
@@ -257,6 +268,8 @@ void DrawGlyph(QPainter& APainter, qreal ASize, TGlyph AGlyph, bool AEnabled) {
         return DrawPlusMinus(APainter, ASize, true, AEnabled);
     case TGlyph::glRemPos:
         return DrawPlusMinus(APainter, ASize, false, AEnabled);
+    case TGlyph::glCitySearch:
+        return DrawCitySearch(APainter, ASize, AEnabled);
     }
 }
 

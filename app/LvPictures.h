@@ -20,7 +20,8 @@ enum class TGlyph : std::uint8_t {
     glToday,
     glDeltaT,
     glSavePos,
-    glRemPos
+    glRemPos,
+    glCitySearch
 };
 
 // The zodiac sign ASign, StarSignPictureSize square (logical pixels).

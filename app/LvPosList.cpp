@@ -4,6 +4,7 @@
 #include "app/LvMain.h"
 
 #include "app/LocationText.h"
+#include "app/SettingsFile.h"
 #include "controls/NumberEd.h"
 #include "dialogs/EditStringListDlg.h"
 #include "dialogs/InpText.h"
@@ -22,8 +23,8 @@ namespace {
 constexpr int PosListOpenWidth = 121;
 
 // The name the user typed, or nothing when it cannot be saved (the reason shown).
-std::optional<QString> AskPlaceName(const QPoint& APos) {
-    QString name;
+std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
+    QString name = ASuggestion;
     if (!InputText(APos, QStringLiteral("Position speichern"), QStringLiteral("Ortsname:"), false,
                    name))
         return std::nullopt;
@@ -47,7 +48,7 @@ bool CommitAngle(TDegreeComboBox* ABox) {
 
 void TfrmLvMain::btSavePosClick() {
     const QPoint dialogPos = BottomRightPos(ui->btSavePos);
-    const std::optional<QString> name = AskPlaceName(dialogPos);
+    const std::optional<QString> name = AskPlaceName(dialogPos, FPlaceNameSuggestion);
     if (!name)
         return;
     if (FLocations.IndexOfName(*name) >= 0 &&
@@ -68,7 +69,12 @@ void TfrmLvMain::btSavePosClick() {
 }
 
 void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, double AHgt) {
-    FLocations.Store(AName, ALat, ALon, AHgt);
+    // The place keeps the named zone chosen now; with a whole-hour zone it has none.
+    QMap<QString, QString> extras;
+    if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
+        extras.insert(SettingsKeys::LocationZones, zone->Text());
+    FLocations.Store(AName, ALat, ALon, AHgt, extras);
+    FPlaceNameSuggestion.clear();
     FillPosList();
     WriteSettings();
 }
@@ -104,6 +110,10 @@ void TfrmLvMain::RecallChosenPlace() {
     ui->dcbLat->SetValue(place->Lat);
     ui->dcbLon->SetValue(place->Lon);
     ui->edHeight->SetValue(place->Hgt);
+    // A place saved without a zone, or with one this computer does not know,
+    // leaves the zone box as it is.
+    ui->cxTimeZone->SelectZoneText(FLocations.Extra(index, SettingsKeys::LocationZones));
+    FPlaceNameSuggestion.clear();
     btnCalcClick();
 }
 

@@ -3,12 +3,14 @@
 #include "app/LvMain.h"
 
 #include "app/LocationText.h"
+#include "app/LvClock.h"
 #include "app/LvTimeZones.h"
 #include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
 #include "controls/NumberEd.h"
 #include "dialogs/ComboBoxItems.h"
 #include "dialogs/MsgDialogs.h"
+#include "places/ZoneTime.h"
 #include "platform/ConvertError.h"
 #include "platform/MemIniFile.h"
 #include "platform/widgets/ErrorReport.h"
@@ -23,8 +25,19 @@ TLvSettings CurrentInputs(const Ui::TfrmLvMain& AUi) {
     inputs.Lon = static_cast<double>(AUi.dcbLon->Value());
     inputs.Height = static_cast<double>(AUi.edHeight->StoredValue());
     inputs.DeltaT = static_cast<double>(AUi.edDeltaT->StoredValue());
-    inputs.TimeZone = TimeZoneOffsetOfIndex(AUi.cxTimeZone->currentIndex());
-    inputs.DaylightSaving = AUi.cbDaylightSaving->isChecked();
+    if (const std::optional<TZoneSpec> zone = AUi.cxTimeZone->ChosenZone()) {
+        inputs.NamedZone = zone->Text();
+        // What a version without named zones selects instead: the whole-hour
+        // entry nearest to the zone's offset now.
+        const QDateTime now = LvNow();
+        const TWholeHourZone hours =
+            NearestWholeHourZone(ZoneOffsetAt(*zone, now), DaylightSavingAt(*zone, now));
+        inputs.TimeZone = hours.Offset;
+        inputs.DaylightSaving = hours.DaylightSaving;
+    } else {
+        inputs.TimeZone = TimeZoneOffsetOfIndex(AUi.cxTimeZone->currentIndex());
+        inputs.DaylightSaving = AUi.cbDaylightSaving->isChecked();
+    }
     inputs.Latitudes = TComboBoxItems(AUi.dcbLat).Texts();
     inputs.Longitudes = TComboBoxItems(AUi.dcbLon).Texts();
     return inputs;
@@ -56,8 +69,10 @@ void ApplyInputs(Ui::TfrmLvMain& AUi, const TLvSettings& ASettings) {
     AUi.dcbLon->SetValue(ASettings.Lon);
     AUi.edHeight->SetValue(ASettings.Height);
     AUi.edDeltaT->SetValue(ASettings.DeltaT);
-    AUi.cxTimeZone->setCurrentIndex(TimeZoneIndexOfOffset(ASettings.TimeZone));
-    AUi.cbDaylightSaving->setChecked(ASettings.DaylightSaving);
+    if (ASettings.NamedZone.isEmpty() || !AUi.cxTimeZone->SelectZoneText(ASettings.NamedZone)) {
+        AUi.cxTimeZone->setCurrentIndex(TimeZoneIndexOfOffset(ASettings.TimeZone));
+        AUi.cbDaylightSaving->setChecked(ASettings.DaylightSaving);
+    }
 }
 
 void ApplyWindowPos(QWidget* AWindow, const TLvSettings& ASettings) {

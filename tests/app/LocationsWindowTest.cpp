@@ -220,6 +220,8 @@ TEST(LocationsTwoWindowsTest, APlacesZoneGoesWithItThroughEveryWrite) {
                                     "Value0=kiel|Europe/Berlin\nValue1=Binz|Europe/Berlin\n");
     TSettingsWindow first;
     TSettingsWindow second;
+    // Saved in whole-hour mode: a place without a zone.
+    first.Child<QComboBox>("cxTimeZone")->setCurrentIndex(12);
     first.SavePlace("Chorin");
     AnswerListEditor({"Binz"}, true);
     second.Child<QPushButton>("btRemPos")->click();

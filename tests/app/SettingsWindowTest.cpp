@@ -32,7 +32,7 @@ TEST_F(SettingsWindowTest, FirstExitWritesConfigAndTheTwoHistories) {
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Config", "Latitudes", "Longitudes"}));
     EXPECT_EQ(ini.ReadSection("Config"),
               (QStringList{"Top", "Left", "Latitidue", "Longitude", "Height", "DeltaT", "TimeZone",
-                           "DaylightSaving", "LocCount"}));
+                           "DaylightSaving", "TimeZoneName", "LocCount"}));
     EXPECT_EQ(ini.ReadString("Config", "LocCount", ""), "0");
     EXPECT_EQ(ini.ReadSection("Latitudes"), QStringList{"Value0"});
     EXPECT_EQ(ini.ReadString("Latitudes", "Value0", ""), "50:00:00.0");
@@ -178,6 +178,8 @@ TEST_F(SettingsWindowTest, AnUnreadableFieldAtExitKeepsEverythingElse) {
         TSettingsWindow w;
         w.Child<TFloatEdit>("edHeight")->SetValue(35);
         w.SavePlace("Kiel");
+        // The daylight-saving box is the user's in whole-hour mode only.
+        w.Child<QComboBox>("cxTimeZone")->setCurrentIndex(12);
         w.Child<QCheckBox>("cbDaylightSaving")->setChecked(true);
         w.Child<TFloatEdit>("edHeight")->setText("35m");
         w.Child<TFloatEdit>("edDeltaT")->SetValue(70);
