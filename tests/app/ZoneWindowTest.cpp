@@ -181,7 +181,7 @@ TEST_F(ZoneWindowTest, FirstStartTakesTheComputersZone) {
         SetClock(QDateTime(QDate(2024, 6, 21), QTime(4, 45, 30), Qt::UTC));
         TSettingsWindow w;
         EXPECT_EQ(ChosenZone(w), c.Zone);
-        EXPECT_EQ(Zones(w)->currentText(), c.Shown);
+        EXPECT_EQ(Zones(w)->ListText(Zones(w)->currentIndex()), c.Shown);
         EXPECT_EQ(w.Child<QTimeEdit>("dtTime")->time(), c.Now);
         EXPECT_EQ(w.Child<QCheckBox>("cbDaylightSaving")->isChecked(), c.DaylightSaving);
 
