@@ -23,8 +23,10 @@ TLvSettings CurrentInputs(const Ui::TfrmLvMain& AUi) {
     TLvSettings inputs;
     inputs.Lat = static_cast<double>(AUi.dcbLat->Value());
     inputs.Lon = static_cast<double>(AUi.dcbLon->Value());
-    inputs.Height = static_cast<double>(AUi.edHeight->StoredValue());
-    inputs.DeltaT = static_cast<double>(AUi.edDeltaT->StoredValue());
+    // The values the fields had when last left, calculated or loaded, never
+    // a keystroke's value on the way to another.
+    inputs.Height = static_cast<double>(AUi.edHeight->CommittedValue());
+    inputs.DeltaT = static_cast<double>(AUi.edDeltaT->CommittedValue());
     if (const std::optional<TZoneSpec> zone = AUi.cxTimeZone->ChosenZone()) {
         inputs.NamedZone = zone->Text();
         // What a version without named zones selects instead: the whole-hour
@@ -41,17 +43,6 @@ TLvSettings CurrentInputs(const Ui::TfrmLvMain& AUi) {
     inputs.Latitudes = TComboBoxItems(AUi.dcbLat).Texts();
     inputs.Longitudes = TComboBoxItems(AUi.dcbLon).Texts();
     return inputs;
-}
-
-// The field's value; text that does not read is reported, and its last valid
-// value is written instead, so everything else of this run still reaches the file.
-double ValueForFile(const TFloatEdit* AEdit) {
-    try {
-        return static_cast<double>(AEdit->GetValue());
-    } catch (const EConvertError& error) {
-        ShowException(error);
-        return static_cast<double>(AEdit->StoredValue());
-    }
 }
 
 void SetHistory(TDegreeComboBox* ABox, const QStringList& ATexts) {
@@ -126,8 +117,6 @@ void TfrmLvMain::WriteSettings() {
     settings.Top = pos().y();
     settings.Left = pos().x();
     settings.Chart = ChartState();
-    settings.Height = ValueForFile(ui->edHeight);
-    settings.DeltaT = ValueForFile(ui->edDeltaT);
     // A place the calculation refuses is not kept; the last one it took is.
     if (!IsValidLatitude(settings.Lat))
         settings.Lat = lvData.Lat;
