@@ -223,13 +223,13 @@ void TDayChart::SetData(TDayChartData AData) {
     FData = std::move(AData);
     FCursor.reset();
     SummaryChanged();
-    update();
+    ChartChanged();
 }
 
 void TDayChart::SetStateTexts(const QStringList& ATexts) {
     FStateTexts = ATexts;
     SummaryChanged();
-    update();
+    ChartChanged();
 }
 
 QString TDayChart::Summary() const {
@@ -260,8 +260,6 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::MoonAlt), MoonCurvePen());
     DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::SunAlt), SunCurvePen());
     DrawMarks(APainter, frame, FData);
-    if (FCursor)
-        DrawVerticalLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
     DrawStateTexts(APainter, frame, FStateTexts);
     APainter.setClipping(false);
     APainter.setPen(QPen(text, 1));
@@ -270,6 +268,14 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.drawRect(frame.Plot);
     DrawLegend(APainter, frame.Legend, DayLegend(), text);
     APainter.restore();
+}
+
+void TDayChart::RenderCursor(QPainter& APainter, const QSizeF& ASize) const {
+    if (!FCursor)
+        return;
+    const auto frame = FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
+    APainter.setRenderHint(QPainter::Antialiasing, true);
+    DrawVerticalLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
 }
 
 QPointF TDayChart::PointAt(qint64 ASeconds) const {

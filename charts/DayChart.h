@@ -22,6 +22,7 @@ public:
     void SetStateTexts(const QStringList& ATexts);
 
     void Render(QPainter& APainter, const QSizeF& ASize) const override;
+    void RenderCursor(QPainter& APainter, const QSizeF& ASize) const override;
     QString Summary() const override;
 
     // The point of the Sun's curve at ASeconds, at the widget's size.

@@ -139,7 +139,7 @@ void TYearChart::SetData(TYearChartData AData) {
     FData = std::move(AData);
     FCursor.reset();
     SummaryChanged();
-    update();
+    ChartChanged();
 }
 
 QString TYearChart::Summary() const {
@@ -160,8 +160,6 @@ void TYearChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.setClipRect(frame.Plot);
     DrawDayLength(APainter, frame, FData);
     DrawColumnLine(APainter, frame, FData.ChosenIndex, ChosenTimePen());
-    if (FCursor)
-        DrawColumnLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
     APainter.setClipping(false);
     DrawPhases(APainter, frame, FData);
     APainter.setRenderHint(QPainter::Antialiasing, false);
@@ -170,6 +168,14 @@ void TYearChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.drawRect(frame.Plot);
     DrawLegend(APainter, frame.Legend, YearLegend(), text);
     APainter.restore();
+}
+
+void TYearChart::RenderCursor(QPainter& APainter, const QSizeF& ASize) const {
+    if (!FCursor)
+        return;
+    const auto frame = FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
+    APainter.setRenderHint(QPainter::Antialiasing, true);
+    DrawColumnLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
 }
 
 QPointF TYearChart::PointAt(int AIndex) const {
