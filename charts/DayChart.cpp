@@ -44,7 +44,8 @@ std::vector<TLegendItem> DayLegend() {
 TDayFrame FrameOf(const TDayChartData& AData, const QFontMetricsF& metrics, const QSizeF& ASize) {
     const qreal left = metrics.horizontalAdvance(QStringLiteral("−90°")) + 2 * Gap;
     const qreal right = metrics.horizontalAdvance(QStringLiteral("24:00")) / 2 + Gap;
-    const qreal top = metrics.height() / 2 + Gap;
+    // Room for the axis title above the highest altitude label.
+    const qreal top = metrics.height() * 1.5 + Gap;
     const qreal legendWidth = ASize.width() - left - right;
     const qreal legend = LegendHeight(metrics, legendWidth, DayLegend());
     const qreal bottom = metrics.height() + 2 * Gap + legend + Gap;
@@ -246,8 +247,8 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.fillRect(QRectF(QPointF(0, 0), ASize), palette().color(QPalette::Window));
     if (FData.Samples.empty())
         return;
-    const TDayFrame frame =
-        FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
+    const QFontMetricsF metrics(APainter.font(), APainter.device());
+    const TDayFrame frame = FrameOf(FData, metrics, ASize);
     APainter.save();
     DrawBands(APainter, frame, FData);
     DrawGrid(APainter, frame, FData, text);
@@ -266,6 +267,8 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.setBrush(Qt::NoBrush);
     APainter.setRenderHint(QPainter::Antialiasing, false);
     APainter.drawRect(frame.Plot);
+    APainter.drawText(QRectF(0, 0, ASize.width(), frame.Plot.top() - metrics.height() / 2),
+                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Höhe"));
     DrawLegend(APainter, frame.Legend, DayLegend(), text);
     APainter.restore();
 }

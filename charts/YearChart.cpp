@@ -41,7 +41,9 @@ std::vector<TLegendItem> YearLegend() {
 
 TYearFrame FrameOf(const TYearChartData& AData, const QFontMetricsF& AMetrics,
                    const QSizeF& ASize) {
-    const qreal left = AMetrics.horizontalAdvance(QStringLiteral("24:00")) + 2 * Gap;
+    const qreal left = std::max(AMetrics.horizontalAdvance(QStringLiteral("24:00")),
+                                AMetrics.horizontalAdvance(QStringLiteral("Uhrzeit"))) +
+                       2 * Gap;
     const qreal right = Gap * 2;
     const qreal phases = 2 * PhaseRadius + 2 * Gap;
     const qreal legendWidth = ASize.width() - left - right;
@@ -166,6 +168,9 @@ void TYearChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.setPen(QPen(text, 1));
     APainter.setBrush(Qt::NoBrush);
     APainter.drawRect(frame.Plot);
+    // The axis title beside the phases of the Moon, above the hours.
+    APainter.drawText(QRectF(0, frame.Phases.top(), frame.Plot.left(), frame.Phases.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Uhrzeit"));
     DrawLegend(APainter, frame.Legend, YearLegend(), text);
     APainter.restore();
 }
