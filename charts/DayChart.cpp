@@ -227,19 +227,10 @@ void TDayChart::SetData(TDayChartData AData) {
     ChartChanged();
 }
 
-void TDayChart::SetStateTexts(const QStringList& ATexts) {
-    FStateTexts = ATexts;
-    SummaryChanged();
-    ChartChanged();
-}
-
 QString TDayChart::Summary() const {
     if (FData.Samples.empty())
         return {};
-    QString summary = DaySummary(FData);
-    for (const QString& text : FStateTexts)
-        summary += QStringLiteral("; ") + text;
-    return summary;
+    return DaySummary(FData);
 }
 
 void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
@@ -261,7 +252,7 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::MoonAlt), MoonCurvePen());
     DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::SunAlt), SunCurvePen());
     DrawMarks(APainter, frame, FData);
-    DrawStateTexts(APainter, frame, FStateTexts);
+    DrawStateTexts(APainter, frame, DayStateTexts(FData.Record()));
     APainter.setClipping(false);
     APainter.setPen(QPen(text, 1));
     APainter.setBrush(Qt::NoBrush);
