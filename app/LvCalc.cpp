@@ -5,33 +5,82 @@
 #include "app/LvTimeZones.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/LocationText.h"
+#include "places/ZoneOffsetText.h"
+#include "places/ZonedCalc.h"
 #include "platform/ConvertError.h"
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
 
+#include <cmath>
+
+namespace {
+
+constexpr int SecondsPerHour = 3600;
+
+// Equal values, NaN being equal to NaN: a missing value stays missing.
+bool SameValue(Extended A, Extended B) {
+    return A == B || (std::isnan(A) && std::isnan(B));
+}
+
+} // namespace
+
 void TfrmLvMain::btnCalcClick() {
     // A button takes no focus, so typed text has not been read yet.
+    CommitInputs();
+    ui->dcbLat->AddCurrentValue();
+    ui->dcbLon->AddCurrentValue();
+    Calculate();
+}
+
+// Takes every input's typed text as leaving the field would, in the order of
+// the calculation: a bad latitude stops before the longitude is read, a bad
+// height before Delta T. Nothing reaches the history lists or the results
+// before every input is good.
+void TfrmLvMain::CommitInputs() {
     ui->dcbLat->CommitText();
     ui->dcbLon->CommitText();
     CheckCoordinates();
+    ui->edHeight->CommitText();
+    ui->edDeltaT->CommitText();
+    ui->dtDate->interpretText();
+    ui->dtTime->interpretText();
+    ui->cxTimeZone->CommitText();
+}
 
-    ui->dcbLat->AddCurrentValue();
-    ui->dcbLon->AddCurrentValue();
-    const int zone = InputZone();
-    const TDateTime dateTime = InputDateTime();
+// One calculation from the inputs' committed values.
+void TfrmLvMain::Calculate() {
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
-    // Height before Delta T: a bad height stops here and Delta T is not read.
-    const double height = static_cast<double>(ui->edHeight->GetValue());
-    const double deltaT = static_cast<double>(ui->edDeltaT->GetValue());
+    const double height = static_cast<double>(ui->edHeight->CommittedValue());
+    const double deltaT = static_cast<double>(ui->edDeltaT->CommittedValue());
 
     TLumivoData data{};
-    CalcLumivoData(lat, lon, height, dateTime, zone, deltaT, data);
+    Calculate(lat, lon, height, deltaT, data);
     lvData = data;
     ShowResults();
+    ShowZoneOffset();
     ShowPictures();
-    FollowInChart(ChartInputOf(lat, lon, height, data, zone));
+    FollowInChart(ChartInputOf(lat, lon, height, data, InputZoneSpec()));
+}
+
+void TfrmLvMain::Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
+                           TLumivoData& AData) const {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    if (!zone) {
+        CalcLumivoData(ALat, ALon, AHeight, InputDateTime(), InputZone(), ADeltaT, AData);
+        return;
+    }
+    const QTime time = ui->dtTime->time();
+    AData = CalcZonedLumivoData(ALat, ALon, AHeight, ui->dtDate->date(),
+                                QTime(time.hour(), time.minute()), *zone, ADeltaT)
+                .Data;
+}
+
+// The offset the calculation took for the chosen local time, as «UTC+05:30».
+void TfrmLvMain::ShowZoneOffset() {
+    ui->lbZoneOffset->setText(QStringLiteral("UTC") + ZoneOffsetText(lvData.ZoneSeconds));
 }
 
 // A value outside the Earth's coordinates is refused before it reaches the
@@ -56,6 +105,10 @@ int TfrmLvMain::InputZone() const {
     return ui->cbDaylightSaving->isChecked() ? offset + 1 : offset;
 }
 
+TZoneSpec TfrmLvMain::InputZoneSpec() const {
+    return ui->cxTimeZone->ChosenZone().value_or(TZoneSpec::Fixed(InputZone() * SecondsPerHour));
+}
+
 // The date at the whole minute of the time picker; seconds are dropped.
 TDateTime TfrmLvMain::InputDateTime() const {
     const QTime time = ui->dtTime->time();
@@ -63,16 +116,29 @@ TDateTime TfrmLvMain::InputDateTime() const {
 }
 
 void TfrmLvMain::ShowResults() {
-    for (const TDisplayField& field : DisplayFields())
-        ShowResultField(field);
+    for (const TResultControl& control : FResultControls)
+        ShowResultField(control);
 }
 
-void TfrmLvMain::ShowResultField(const TDisplayField& AField) {
-    auto* edit = findChild<QLineEdit*>(QLatin1String(AField.ControlName));
-    if (AField.Kind == TDisplayKind::dkNumber)
-        static_cast<TFloatEdit*>(edit)->SetValue(DisplayValue(AField, lvData));
-    else
-        edit->setText(DisplayText(AField, lvData));
+// A field whose text and value stay as they are is not written again: no new
+// text layout and no repaint.
+void TfrmLvMain::ShowResultField(const TResultControl& AControl) {
+    const QString text = DisplayText(*AControl.Field, lvData);
+    if (AControl.Number) {
+        const Extended value = DisplayValue(*AControl.Field, lvData);
+        if (text != AControl.Edit->text() || !SameValue(value, AControl.Number->StoredValue()))
+            AControl.Number->SetValue(value);
+    } else if (text != AControl.Edit->text()) {
+        AControl.Edit->setText(text);
+    }
+    // "--:--" alone does not tell polar day from polar night.
+    if (AControl.Event) {
+        const QString state = EventStateText(*AControl.Event, lvData);
+        if (state != AControl.Edit->toolTip()) {
+            AControl.Edit->setToolTip(state);
+            AControl.Edit->setAccessibleDescription(state);
+        }
+    }
 }
 
 void TfrmLvMain::ShowPictures() {

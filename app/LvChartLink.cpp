@@ -10,14 +10,8 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 
-namespace {
-
-constexpr int SecondsPerHour = 3600;
-
-} // namespace
-
 TChartInput TfrmLvMain::ChartInputOf(double ALat, double ALon, double AHeight,
-                                     const TLumivoData& AData, int AZone) const {
+                                     const TLumivoData& AData, const TZoneSpec& AZone) const {
     const QTime time = ui->dtTime->time();
     TChartInput input;
     input.Lat = ALat;
@@ -26,7 +20,7 @@ TChartInput TfrmLvMain::ChartInputOf(double ALat, double ALon, double AHeight,
     input.DeltaT = AData.DeltaT;
     input.Date = ui->dtDate->date();
     input.Time = QTime(time.hour(), time.minute());
-    input.Zone = TZoneSpec::Fixed(AZone * SecondsPerHour);
+    input.Zone = AZone;
     return input;
 }
 

@@ -1,5 +1,6 @@
 #include "app/LvFieldWidths.h"
 
+#include "app/LvTimeZones.h"
 #include "format/DisplayTable.h"
 
 #include <QComboBox>
@@ -197,6 +198,13 @@ QStringList WidestTexts(const QString& AControlName) {
         return NameTexts(StarSignNames);
     if (AControlName == QLatin1String("edMoonPhase"))
         return NameTexts(LunarPhaseNames);
+    // The named zones below them show their start and scroll.
+    if (AControlName == QLatin1String("cxTimeZone")) {
+        QStringList texts;
+        for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
+            texts << TimeZoneText(offset);
+        return texts;
+    }
     for (const TWidestText& entry : kWidestNumbers) {
         if (AControlName == QLatin1String(entry.ControlName))
             return WithBothSeparators(entry.Texts);

@@ -9,8 +9,12 @@
 #include "app/UnixSignals.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/InputFormats.h"
 #include "format/ProgramInfo.h"
+#include "format/StringUtils.h"
+#include "places/NamedZones.h"
+#include "places/ZoneTime.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
 #include "platform/PathUtils.h"
@@ -18,6 +22,7 @@
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -35,6 +40,15 @@ QString FourDigitYearFormat(QString AFormat) {
     if (!AFormat.contains(QLatin1String("yyyy")))
         AFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return AFormat;
+}
+
+// «Delta T muss zwischen -100 000 s und 1 000 000 s liegen.»
+QString RangeMessage(const QString& AWhat, double AMin, double AMax, const QString& AUnit) {
+    const auto number = [](double AValue) {
+        return InsertThousandSeparators(QString::number(static_cast<qint64>(AValue)), u' ');
+    };
+    return QStringLiteral("%1 muss zwischen %2 %4 und %3 %4 liegen.")
+        .arg(AWhat, number(AMin), number(AMax), AUnit);
 }
 
 // The program file's name without folder and extension ("lumivo").
@@ -72,6 +86,9 @@ void TfrmLvMain::FormCreate() {
     FillTimeZones();
     IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
     ReadSettings();
+    // A zone read from the file has a clock of its own.
+    SetNow();
+    UpdateDaylightSavingBox();
     CloseOnQuitSignals(this);
     // The zone list is filled now: the layout learns its widest entry.
     FitFieldsToWidestTexts(this);
@@ -127,22 +144,20 @@ void TfrmLvMain::ApplyDesignedSettings() {
         edit->setThSeparator(format.ThSeparator);
     }
     ui->edDeltaT->setAlignment(TAlignment::taRightJustify);
+    ui->edHeight->SetRange(MinHeightInput, MaxHeightInput,
+                           RangeMessage(QStringLiteral("Die ellipsoidische Höhe"), MinHeightInput,
+                                        MaxHeightInput, QStringLiteral("m")));
+    ui->edDeltaT->SetRange(MinDeltaTInput, MaxDeltaTInput,
+                           RangeMessage(QStringLiteral("Delta T"), MinDeltaTInput, MaxDeltaTInput,
+                                        QStringLiteral("s")));
 
-    for (const TDisplayField& field : DisplayFields()) {
-        auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
-        edit->setReadOnly(true);
-        if (auto* number = qobject_cast<TFloatEdit*>(edit)) {
-            number->setFloatFormat(field.Format);
-            number->setDigits(static_cast<quint16>(field.Digits));
-            number->setDecimal(static_cast<quint16>(field.Decimal));
-            number->setThSeparator(QChar(field.ThSeparator));
-        }
-    }
+    BindResultControls();
 
     ui->dtDate->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     ui->dtDate->setDisplayFormat(FourDigitYearFormat(FormatSettings().ShortDateFormat));
     ui->dtTime->setDisplayFormat(QStringLiteral("HH:mm"));
     ui->cbDaylightSaving->setChecked(false);
+    FDaylightSavingHint = ui->cbDaylightSaving->toolTip();
     ui->cbTwilight->setCurrentIndex(0);
 }
 
@@ -172,10 +187,16 @@ void TfrmLvMain::SetupPictures() {
         int Size;
     };
     const Glyph glyphs[] = {
-        {ui->btnCalc, TGlyph::glCalc, 32},      {ui->btnChart, TGlyph::glChart, 32},
-        {ui->BitBtn1, TGlyph::glAbout, 22},     {ui->btExit, TGlyph::glExit, 22},
-        {ui->btToday, TGlyph::glToday, 15},     {ui->btDeltaT, TGlyph::glDeltaT, 15},
-        {ui->btSavePos, TGlyph::glSavePos, 15}, {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btnCalc, TGlyph::glCalc, 32},
+        {ui->btnChart, TGlyph::glChart, 32},
+        {ui->BitBtn1, TGlyph::glAbout, 22},
+        {ui->btExit, TGlyph::glExit, 22},
+        {ui->btToday, TGlyph::glToday, 15},
+        {ui->btDeltaT, TGlyph::glDeltaT, 15},
+        {ui->btSavePos, TGlyph::glSavePos, 15},
+        {ui->btRemPos, TGlyph::glRemPos, 15},
+        {ui->btCitySearch, TGlyph::glCitySearch, 15},
+        {ui->btCopyResults, TGlyph::glCopy, 22},
     };
     for (const Glyph& glyph : glyphs) {
         glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
@@ -208,6 +229,18 @@ void TfrmLvMain::ConnectHandlers() {
     auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     chart->setObjectName(QStringLiteral("scChart"));
     ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
+    ConnectGuarded(ui->btCopyResults, &QPushButton::clicked, this, &TfrmLvMain::btCopyResultsClick);
+    ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this,
+                   &TfrmLvMain::cxTimeZoneChange);
+    ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->dtTime, &QTimeEdit::timeChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
+    ConnectGuarded(ui->btCitySearch, &QPushButton::clicked, this, &TfrmLvMain::btCitySearchClick);
+    // The picture button has no text for a mnemonic; the usual key for finding.
+    auto* citySearch = new QShortcut(QKeySequence::Find, this);
+    citySearch->setObjectName(QStringLiteral("scCitySearch"));
+    ConnectGuarded(citySearch, &QShortcut::activated, this, &TfrmLvMain::btCitySearchClick);
+    ConnectKeys();
+    ConnectLiveResults();
 }
 
 void TfrmLvMain::SetStartValues() {
@@ -215,14 +248,65 @@ void TfrmLvMain::SetStartValues() {
     ui->dcbLon->SetValue(lvData.Lon);
     // Whole seconds, a tie going to the even second.
     ui->edDeltaT->SetValue(std::nearbyint(lvData.DeltaT));
-    const QDateTime now = LvNow();
+    SetNow();
+}
+
+void TfrmLvMain::FillTimeZones() {
+    ui->cxTimeZone->FillZones(NamedZoneIds(), LvNow());
+    ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+    SelectComputerZone();
+}
+
+void TfrmLvMain::SelectComputerZone() {
+    ui->cxTimeZone->SelectZone(TZoneSpec::System(LvNow()));
+}
+
+void TfrmLvMain::SetNow() {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    const QDateTime now = zone ? LvNow().toTimeZone(zone->TimeZone()) : LvNow().toLocalTime();
     ui->dtDate->setDate(now.date());
     ui->dtTime->setTime(now.time());
 }
 
-void TfrmLvMain::FillTimeZones() {
-    ui->cxTimeZone->clear();
-    for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
-        ui->cxTimeZone->addItem(TimeZoneText(offset));
-    ui->cxTimeZone->setCurrentIndex(DefaultTimeZoneIndex);
+void TfrmLvMain::cxTimeZoneChange() {
+    UpdateDaylightSavingBox();
+}
+
+void TfrmLvMain::UpdateDaylightSavingBox() {
+    const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone();
+    QCheckBox* box = ui->cbDaylightSaving;
+    box->setEnabled(!zone);
+    QString hint = FDaylightSavingHint;
+    if (zone) {
+        const QTime time = ui->dtTime->time();
+        box->setChecked(
+            ResolveLocalTime(*zone, ui->dtDate->date(), QTime(time.hour(), time.minute()))
+                .DaylightSaving);
+        hint =
+            QStringLiteral("Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für "
+                           "eine feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.")
+                .arg(zone->Text());
+    }
+    // A screen reader gives the hint as the box's description.
+    box->setToolTip(hint);
+    box->setAccessibleDescription(hint);
+}
+
+// Each row of the display table gets its control once; a calculation then
+// writes the fields without looking them up.
+void TfrmLvMain::BindResultControls() {
+    FResultControls.clear();
+    for (const TDisplayField& field : DisplayFields()) {
+        auto* edit = findChild<QLineEdit*>(QLatin1String(field.ControlName));
+        edit->setReadOnly(true);
+        auto* number = qobject_cast<TFloatEdit*>(edit);
+        if (number) {
+            number->setFloatFormat(field.Format);
+            number->setDigits(static_cast<quint16>(field.Digits));
+            number->setDecimal(static_cast<quint16>(field.Decimal));
+            number->setThSeparator(QChar(field.ThSeparator));
+        }
+        FResultControls.append(
+            {&field, edit, number, FindDayEvent(QString::fromUtf8(field.FieldName))});
+    }
 }

@@ -6,6 +6,7 @@
 #include "charts/core/ChartInput.h"
 #include "charts/core/ChartWindowState.h"
 #include "engine/Lumivo.h"
+#include "places/ZoneSpec.h"
 
 #include <QList>
 #include <QPixmap>
@@ -17,8 +18,10 @@
 namespace Ui {
 class TfrmLvMain;
 }
+struct TDayEvent;
 struct TDisplayField;
 class QLineEdit;
+class TFloatEdit;
 class TfrmLvChart;
 
 class TfrmLvMain : public QWidget {
@@ -59,15 +62,29 @@ public:
     void btRemPosClick();
     void btExitClick();
     void BitBtn1Click();
+    void cxTimeZoneChange();
+    void btCitySearchClick();
     // Opens the «Verlauf» window (made at the first click) on the last calculation.
     void btnChartClick();
 
     // The «Verlauf» window once it was opened, else nullptr.
     TfrmLvChart* ChartWindow() const { return FChart; }
 
+    // Calculates with the inputs' committed values, without adding to the
+    // history lists and without reading text still being typed elsewhere:
+    // every committed change of an input does this once the window is shown.
+    void Recalculate();
+    // Copies every input and result as the text lumivo-cli writes for one date.
+    void btCopyResultsClick();
+
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
+    // Exit as the exit button does: typed text is taken (or its message shown)
+    // while the window is still there.
+    void closeEvent(QCloseEvent* AEvent) override;
+    // Return and Enter in an input field calculate.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     // Start-up pieces, in the order FormCreate runs them.
@@ -77,6 +94,13 @@ private:
     void ConnectHandlers();
     void SetStartValues();
     void FillTimeZones();
+    // The start value of the zone box: the computer's own zone.
+    void SelectComputerZone();
+    // With a named zone the box shows whether daylight saving applies on the
+    // chosen date and cannot be changed; with a whole-hour zone it is the user's.
+    void UpdateDaylightSavingBox();
+    // The date and time pickers show now, as the clock of the chosen zone says.
+    void SetNow();
 
     // The settings file: read at creation, written after each change of the
     // saved places and at destruction.
@@ -88,19 +112,43 @@ private:
     void cbPosListActivated(int AIndex);
     void RecallChosenPlace();
 
+    // The keys of the window and the inputs whose changes recalculate.
+    void ConnectKeys();
+    void ConnectLiveResults();
+
     // Pieces of one calculation.
+    void CommitInputs();
+    void Calculate();
+    QString CopiedZoneText() const;
     // Refuses a latitude or longitude off the Earth and restores the last one.
     void CheckCoordinates();
     TDateTime InputDateTime() const;
     int InputZone() const;
+    // The zone the inputs are in: the named one, or the whole hours with
+    // daylight saving as a fixed offset.
+    TZoneSpec InputZoneSpec() const;
+    // Calls the engine for the inputs; with a named zone the offset of the
+    // chosen local time is the zone's, and every event is in the offset valid
+    // at its own instant.
+    void Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
+                   TLumivoData& AData) const;
+    void ShowZoneOffset();
     void ShowResults();
-    void ShowResultField(const TDisplayField& AField);
+    // A result field with its control, bound once when the window is built.
+    struct TResultControl {
+        const TDisplayField* Field;
+        QLineEdit* Edit;
+        TFloatEdit* Number;     // the same control when the field is numeric, else nullptr
+        const TDayEvent* Event; // the event whose time the field shows, else nullptr
+    };
+    void BindResultControls();
+    void ShowResultField(const TResultControl& AControl);
     void ShowPictures();
 
     // The «Verlauf» window follows every calculation; a day chosen there
     // becomes the date and is calculated.
     TChartInput ChartInputOf(double ALat, double ALon, double AHeight, const TLumivoData& AData,
-                             int AZone) const;
+                             const TZoneSpec& AZone) const;
     void FollowInChart(const TChartInput& AInput);
     void ChartDateChosen(const QDate& ADate);
     TChartWindowState ChartState() const;
@@ -113,6 +161,7 @@ private:
     QString ProgVersName;
     QString ProgVersDate;
     TLumivoData lvData{};
+    QList<TResultControl> FResultControls;
 
     // Image lists: signs in the order of TStarSign, phases in the order of
     // TLunarPhase, once as seen north and once as seen south of the equator.
@@ -125,6 +174,11 @@ private:
     TLocationList FLocations;
     // The place chosen in cbPosList, recalled once its list has closed; -1 for none.
     int FChosenPlace = -1;
+    // The name of the city last taken from the city search, offered when the
+    // place is saved next.
+    QString FPlaceNameSuggestion;
+    // The daylight-saving box's own hint, shown while the user sets the box.
+    QString FDaylightSavingHint;
 
     TfrmLvChart* FChart = nullptr; // a child window, made when first opened
     std::optional<TChartInput> FChartInput;

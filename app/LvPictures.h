@@ -15,12 +15,14 @@ inline constexpr int MoonPhasePictureSize = 22;
 enum class TGlyph : std::uint8_t {
     glCalc,
     glChart,
+    glCopy,
     glAbout,
     glExit,
     glToday,
     glDeltaT,
     glSavePos,
-    glRemPos
+    glRemPos,
+    glCitySearch
 };
 
 // The zodiac sign ASign, StarSignPictureSize square (logical pixels).

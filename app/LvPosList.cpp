@@ -4,6 +4,7 @@
 #include "app/LvMain.h"
 
 #include "app/LocationText.h"
+#include "app/SettingsFile.h"
 #include "controls/NumberEd.h"
 #include "dialogs/EditStringListDlg.h"
 #include "dialogs/InpText.h"
@@ -21,33 +22,31 @@ namespace {
 // field, so the names can be read; closed, only its arrow shows.
 constexpr int PosListOpenWidth = 121;
 
-// The name the user typed, or nothing when it cannot be saved (the reason shown).
-std::optional<QString> AskPlaceName(const QPoint& APos) {
-    QString name;
-    if (!InputText(APos, QStringLiteral("Position speichern"), QStringLiteral("Ortsname:"), false,
-                   name))
+// The name the user typed, or nothing when the dialog was cancelled; the
+// dialog starts with ASuggestion. A name that cannot be saved is refused with
+// its reason and offered again to correct, the caret at the fault.
+std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
+    const QString title = QStringLiteral("Position speichern");
+    const QString prompt = QStringLiteral("Ortsname:");
+    QString typed = ASuggestion;
+    if (!InputText(APos, title, prompt, false, typed))
         return std::nullopt;
-    name = TrimLocationName(name);
-    if (const QString error = LocationNameError(name); !error.isEmpty()) {
+    for (;;) {
+        const QString name = TrimLocationName(typed);
+        const QString error = LocationNameError(name);
+        if (error.isEmpty())
+            return name;
         ShowErrorMessage(error);
-        return std::nullopt;
+        if (!InputTextAt(APos, title, prompt, LocationNameFaultPos(typed), typed))
+            return std::nullopt;
     }
-    return name;
-}
-
-// Takes typed text into the field as leaving it would; false when the text
-// was no angle (the field has shown its message and holds 0 now).
-bool CommitAngle(TDegreeComboBox* ABox) {
-    const bool reads = ABox->TextIsAngle();
-    ABox->CommitText();
-    return reads;
 }
 
 } // namespace
 
 void TfrmLvMain::btSavePosClick() {
     const QPoint dialogPos = BottomRightPos(ui->btSavePos);
-    const std::optional<QString> name = AskPlaceName(dialogPos);
+    const std::optional<QString> name = AskPlaceName(dialogPos, FPlaceNameSuggestion);
     if (!name)
         return;
     if (FLocations.IndexOfName(*name) >= 0 &&
@@ -56,9 +55,9 @@ void TfrmLvMain::btSavePosClick() {
                        TMsgDlgBtn::mbYes))
         return;
     // A button takes no focus, so typed coordinates have not been read yet;
-    // a place whose text was no angle is not saved as 0.
-    if (!CommitAngle(ui->dcbLat) || !CommitAngle(ui->dcbLon))
-        return;
+    // a place whose text does not read is not saved.
+    ui->dcbLat->CommitText();
+    ui->dcbLon->CommitText();
     CheckCoordinates();
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
@@ -68,7 +67,12 @@ void TfrmLvMain::btSavePosClick() {
 }
 
 void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, double AHgt) {
-    FLocations.Store(AName, ALat, ALon, AHgt);
+    // The place keeps the named zone chosen now; with a whole-hour zone it has none.
+    QMap<QString, QString> extras;
+    if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
+        extras.insert(SettingsKeys::LocationZones, zone->Text());
+    FLocations.Store(AName, ALat, ALon, AHgt, extras);
+    FPlaceNameSuggestion.clear();
     FillPosList();
     WriteSettings();
 }
@@ -104,6 +108,10 @@ void TfrmLvMain::RecallChosenPlace() {
     ui->dcbLat->SetValue(place->Lat);
     ui->dcbLon->SetValue(place->Lon);
     ui->edHeight->SetValue(place->Hgt);
+    // A place saved without a zone, or with one this computer does not know,
+    // leaves the zone box as it is.
+    ui->cxTimeZone->SelectZoneText(FLocations.Extra(index, SettingsKeys::LocationZones));
+    FPlaceNameSuggestion.clear();
     btnCalcClick();
 }
 

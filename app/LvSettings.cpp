@@ -3,12 +3,14 @@
 #include "app/LvMain.h"
 
 #include "app/LocationText.h"
+#include "app/LvClock.h"
 #include "app/LvTimeZones.h"
 #include "app/SettingsFile.h"
 #include "app/WindowPlacement.h"
 #include "controls/NumberEd.h"
 #include "dialogs/ComboBoxItems.h"
 #include "dialogs/MsgDialogs.h"
+#include "places/ZoneTime.h"
 #include "platform/ConvertError.h"
 #include "platform/MemIniFile.h"
 #include "platform/widgets/ErrorReport.h"
@@ -21,24 +23,26 @@ TLvSettings CurrentInputs(const Ui::TfrmLvMain& AUi) {
     TLvSettings inputs;
     inputs.Lat = static_cast<double>(AUi.dcbLat->Value());
     inputs.Lon = static_cast<double>(AUi.dcbLon->Value());
-    inputs.Height = static_cast<double>(AUi.edHeight->StoredValue());
-    inputs.DeltaT = static_cast<double>(AUi.edDeltaT->StoredValue());
-    inputs.TimeZone = TimeZoneOffsetOfIndex(AUi.cxTimeZone->currentIndex());
-    inputs.DaylightSaving = AUi.cbDaylightSaving->isChecked();
+    // The values the fields had when last left, calculated or loaded, never
+    // a keystroke's value on the way to another.
+    inputs.Height = static_cast<double>(AUi.edHeight->CommittedValue());
+    inputs.DeltaT = static_cast<double>(AUi.edDeltaT->CommittedValue());
+    if (const std::optional<TZoneSpec> zone = AUi.cxTimeZone->ChosenZone()) {
+        inputs.NamedZone = zone->Text();
+        // What a version without named zones selects instead: the whole-hour
+        // entry nearest to the zone's offset now.
+        const QDateTime now = LvNow();
+        const TWholeHourZone hours =
+            NearestWholeHourZone(ZoneOffsetAt(*zone, now), DaylightSavingAt(*zone, now));
+        inputs.TimeZone = hours.Offset;
+        inputs.DaylightSaving = hours.DaylightSaving;
+    } else {
+        inputs.TimeZone = TimeZoneOffsetOfIndex(AUi.cxTimeZone->currentIndex());
+        inputs.DaylightSaving = AUi.cbDaylightSaving->isChecked();
+    }
     inputs.Latitudes = TComboBoxItems(AUi.dcbLat).Texts();
     inputs.Longitudes = TComboBoxItems(AUi.dcbLon).Texts();
     return inputs;
-}
-
-// The field's value; text that does not read is reported, and its last valid
-// value is written instead, so everything else of this run still reaches the file.
-double ValueForFile(const TFloatEdit* AEdit) {
-    try {
-        return static_cast<double>(AEdit->GetValue());
-    } catch (const EConvertError& error) {
-        ShowException(error);
-        return static_cast<double>(AEdit->StoredValue());
-    }
 }
 
 void SetHistory(TDegreeComboBox* ABox, const QStringList& ATexts) {
@@ -56,8 +60,10 @@ void ApplyInputs(Ui::TfrmLvMain& AUi, const TLvSettings& ASettings) {
     AUi.dcbLon->SetValue(ASettings.Lon);
     AUi.edHeight->SetValue(ASettings.Height);
     AUi.edDeltaT->SetValue(ASettings.DeltaT);
-    AUi.cxTimeZone->setCurrentIndex(TimeZoneIndexOfOffset(ASettings.TimeZone));
-    AUi.cbDaylightSaving->setChecked(ASettings.DaylightSaving);
+    if (ASettings.NamedZone.isEmpty() || !AUi.cxTimeZone->SelectZoneText(ASettings.NamedZone)) {
+        AUi.cxTimeZone->setCurrentIndex(TimeZoneIndexOfOffset(ASettings.TimeZone));
+        AUi.cbDaylightSaving->setChecked(ASettings.DaylightSaving);
+    }
 }
 
 void ApplyWindowPos(QWidget* AWindow, const TLvSettings& ASettings) {
@@ -111,8 +117,6 @@ void TfrmLvMain::WriteSettings() {
     settings.Top = pos().y();
     settings.Left = pos().x();
     settings.Chart = ChartState();
-    settings.Height = ValueForFile(ui->edHeight);
-    settings.DeltaT = ValueForFile(ui->edDeltaT);
     // A place the calculation refuses is not kept; the last one it took is.
     if (!IsValidLatitude(settings.Lat))
         settings.Lat = lvData.Lat;

@@ -20,6 +20,11 @@ struct TLvSettings {
     double DeltaT = 0; // seconds
     int TimeZone = 1;  // hours, -11..12
     bool DaylightSaving = false;
+    // The named zone ("Europe/Berlin", or a fixed "+05:30"), or empty for the
+    // whole-hour zone above. In named mode TimeZone and DaylightSaving hold
+    // the whole-hour entry nearest to the zone's offset now, for versions
+    // that know no names.
+    QString NamedZone;
     // The entries of "Locations" in their order with their per-place values;
     // those that do not read as a place are never listed, but written back
     // unchanged, so nothing is lost.

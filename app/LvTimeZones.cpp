@@ -1,5 +1,7 @@
 #include "app/LvTimeZones.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 // Names and regions are kept letter for letter as the list has always shown
@@ -30,6 +32,12 @@ const std::array<TTimeZone, 24> TimeZones = {{
     {11, "Magadan Time (MAGT)", "Kamtschatka"},
     {12, "New Zealand Std. Time (NZST)", "Marshall-Inseln, Wellington  "},
 }};
+
+TWholeHourZone NearestWholeHourZone(int AOffsetSeconds, bool ADaylightSaving) {
+    const int standard = AOffsetSeconds - (ADaylightSaving ? 3600 : 0);
+    const int hours = static_cast<int>(std::lround(standard / 3600.0));
+    return {std::clamp(hours, MinTimeZoneOffset, MaxTimeZoneOffset), ADaylightSaving};
+}
 
 QString TimeZoneText(int AOffset) {
     const QString sign = AOffset < 0   ? QStringLiteral("-")

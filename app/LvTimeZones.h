@@ -27,3 +27,15 @@ inline constexpr int TimeZoneOffsetOfIndex(int AIndex) {
 inline constexpr int TimeZoneIndexOfOffset(int AOffset) {
     return AOffset - MinTimeZoneOffset;
 }
+
+// An entry of the list with the daylight-saving box beside it.
+struct TWholeHourZone {
+    int Offset; // hours, MinTimeZoneOffset..MaxTimeZoneOffset
+    bool DaylightSaving;
+};
+
+// The entry nearest to an offset of AOffsetSeconds (daylight saving
+// included when ADaylightSaving): the box ticked and the hour below it, the
+// offset rounded to the nearest hour (half hours away from zero) and kept
+// inside the list.
+TWholeHourZone NearestWholeHourZone(int AOffsetSeconds, bool ADaylightSaving);

@@ -104,7 +104,6 @@ void WritePlaceRecords(TMemIniFile& AIni, const QList<TPlaceRecord>& ARecords,
     for (const TPlaceRecord& record : ARecords)
         texts.append(record.Text);
     WriteValues(AIni, Locations, texts);
-    AIni.WriteInteger(Config, LocCount, static_cast<int>(texts.size()));
     for (const QString& section : ASections) {
         QStringList lines;
         for (const TPlaceRecord& record : ARecords) {

@@ -43,8 +43,8 @@ struct TPlaceChange {
 // as a place included, each with its values of ASections.
 QList<TPlaceRecord> ReadPlaceRecords(const TMemIniFile& AIni, const QStringList& ASections);
 
-// Writes ARecords as "Value0" … of «Locations» and their count as "LocCount"
-// of «Config», and each section of ASections anew from the records' values.
+// Writes ARecords as "Value0" … of «Locations», and each section of
+// ASections anew from the records' values.
 // The sections' other keys and lines stay; an empty section goes.
 void WritePlaceRecords(TMemIniFile& AIni, const QList<TPlaceRecord>& ARecords,
                        const QStringList& ASections);

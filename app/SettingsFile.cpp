@@ -2,6 +2,7 @@
 
 #include "app/LocationText.h"
 #include "app/LvTimeZones.h"
+#include "app/LvZoneText.h"
 #include "app/PlaceRecords.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
@@ -40,6 +41,19 @@ void ReadCoordinate(const TMemIniFile& AIni, const QString& AIdent, bool (*AVali
         AValue = read;
 }
 
+// A file of a version without named zones holds only the whole-hour zone;
+// a zone name this computer does not know falls back to it as well.
+void ReadZoneName(const TMemIniFile& AIni, bool AHourRead, TLvSettings& ASettings) {
+    if (AIni.ValueExists(Config, TimeZoneName)) {
+        TZoneSpec zone;
+        ASettings.NamedZone =
+            TryReadZoneText(AIni.ReadString(Config, TimeZoneName, QString()), zone) ? zone.Text()
+                                                                                    : QString();
+    } else if (AHourRead) {
+        ASettings.NamedZone.clear();
+    }
+}
+
 void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
     if (const auto top = ReadIntegerValue(AIni, Config, Top))
         ASettings.Top = top;
@@ -49,10 +63,12 @@ void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
     ReadCoordinate(AIni, Longitude, IsValidLongitude, ASettings.Lon);
     ReadFloatValue(AIni, Height, ASettings.Height);
     ReadFloatValue(AIni, DeltaT, ASettings.DeltaT);
-    if (const auto zone = ReadIntegerValue(AIni, Config, TimeZone);
-        zone && *zone >= MinTimeZoneOffset && *zone <= MaxTimeZoneOffset)
+    const auto zone = ReadIntegerValue(AIni, Config, TimeZone);
+    const bool zoneRead = zone && *zone >= MinTimeZoneOffset && *zone <= MaxTimeZoneOffset;
+    if (zoneRead)
         ASettings.TimeZone = *zone;
     ASettings.DaylightSaving = AIni.ReadBool(Config, DaylightSaving, ASettings.DaylightSaving);
+    ReadZoneName(AIni, zoneRead, ASettings);
 }
 
 // A geometry only when all four keys read and the size is not empty; the
@@ -105,6 +121,7 @@ void WriteConfig(TMemIniFile& AIni, const TLvSettings& ASettings) {
     AIni.WriteFloat(Config, DeltaT, ASettings.DeltaT);
     AIni.WriteInteger(Config, TimeZone, ASettings.TimeZone);
     AIni.WriteBool(Config, DaylightSaving, ASettings.DaylightSaving);
+    AIni.WriteString(Config, TimeZoneName, ASettings.NamedZone);
 }
 
 void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList& AList) {
@@ -124,6 +141,7 @@ void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
 
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
     WriteConfig(AIni, ASettings);
+    AIni.WriteInteger(Config, LocCount, static_cast<int>(ASettings.Places.size()));
     WriteChart(AIni, ASettings.Chart);
     WritePlaceRecords(AIni, ASettings.Places, PlaceSections);
     WriteHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
@@ -132,7 +150,7 @@ void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
 
 bool HoldsLvSettings(const TMemIniFile& AIni) {
     for (const QString& section :
-         QStringList{Config, Locations, Latitudes, Longitudes} + PlaceSections) {
+         QStringList{Config, Locations, Latitudes, Longitudes, Chart} + PlaceSections) {
         if (AIni.SectionExists(section))
             return true;
     }

@@ -1,6 +1,9 @@
 #pragma once
 // The layout of the settings file: which section and key holds which value,
-// in which form, and what a missing or unreadable value gives.
+// in which form, and what a missing or unreadable value gives. How the file
+// itself is read and written, and what a missing file or one that cannot be
+// read gives (defaults without a word; defaults, one message and never
+// overwritten), is SettingsStore.h.
 //
 // Values written under the other decimal separator ("," instead of "." or the
 // reverse) read all the same: every float, angle, place and history text that
@@ -26,8 +29,11 @@ inline const QString Height = QStringLiteral("Height");
 inline const QString DeltaT = QStringLiteral("DeltaT");
 inline const QString TimeZone = QStringLiteral("TimeZone");
 inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
+inline const QString TimeZoneName = QStringLiteral("TimeZoneName");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
+// The named time zone of each saved place that has one: "Value<n>=name|zone".
+inline const QString LocationZones = QStringLiteral("LocationZones");
 // The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
 inline const QString Chart = QStringLiteral("Chart");
 inline const QString Width = QStringLiteral("Width");
@@ -35,7 +41,7 @@ inline const QString WindowHeight = QStringLiteral("Height");
 inline const QString Page = QStringLiteral("Page");
 // Sections that hold one value per saved place, bound to it by its name
 // (PlaceRecords.h); a save merges them with the places.
-inline const QStringList PlaceSections{};
+inline const QStringList PlaceSections{LocationZones};
 } // namespace SettingsKeys
 
 // Entries each history section keeps: the newest ones.
@@ -47,7 +53,7 @@ inline constexpr int HistoryMaxCount = 20;
 // index order, whatever "LocCount" says.
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 
-// Writes every key of the file in its order: "Config" (Top .. DaylightSaving),
+// Writes every key of the file in its order: "Config" (Top .. TimeZoneName),
 // then "Chart" when its geometry is known, then the places ("Value<n>" of
 // "Locations" anew, "LocCount" counting them, the per-place sections), then
 // the newest HistoryMaxCount entries of each

@@ -5,6 +5,7 @@
 #include "engine/Lumivo.h"
 #include "format/ProgramInfo.h"
 #include "places/GeonamesGazetteer.h"
+#include "places/NamedZones.h"
 
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr) {
@@ -15,6 +16,10 @@ int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, Q
         return CliExitOk;
     case TCliAction::caVersion:
         AOut << CliVersionText();
+        return CliExitOk;
+    case TCliAction::caListZones:
+        for (const QByteArray& id : NamedZoneIds())
+            AOut << QString::fromLatin1(id) << '\n';
         return CliExitOk;
     case TCliAction::caRefuse:
         AErr << parsed.Message << '\n';

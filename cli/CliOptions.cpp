@@ -83,6 +83,11 @@ void SetUpParser(QCommandLineParser& AParser) {
     AParser.addOption(
         QCommandLineOption(QStringLiteral("version"),
                            QString::fromUtf8("Zeigt Programmtitel, Version und Lizenz an.")));
+    // For the shell's completion of --tz: not in the help, it is no user's task.
+    QCommandLineOption listZones(QStringLiteral("list-zones"),
+                                 QString::fromUtf8("Listet die Namen, die --tz annimmt."));
+    listZones.setFlags(QCommandLineOption::HiddenFromHelp);
+    AParser.addOption(listZones);
 }
 
 // «--lat: '95' ist keine gültige Breite (−90…90)»
@@ -356,6 +361,10 @@ TCliParseResult ParseCliArguments(const QStringList& AArguments, const TCliDefau
     }
     if (parser.isSet(QStringLiteral("version"))) {
         result.Action = TCliAction::caVersion;
+        return result;
+    }
+    if (parser.isSet(QStringLiteral("list-zones"))) {
+        result.Action = TCliAction::caListZones;
         return result;
     }
     result.Options = DefaultOptions(ADefaults);

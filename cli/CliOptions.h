@@ -13,10 +13,11 @@ enum class TCliFormat : std::uint8_t { cfText, cfCsv, cfJson };
 
 // What the program does after reading its arguments.
 enum class TCliAction : std::uint8_t {
-    caRun,     // calculate and write the dates
-    caHelp,    // print the help text
-    caVersion, // print the program title and version line
-    caRefuse   // bad input: print the message on standard error, exit status 2
+    caRun,       // calculate and write the dates
+    caHelp,      // print the help text
+    caVersion,   // print the program title and version line
+    caListZones, // print the zone names --tz takes, one a line (for shell completion)
+    caRefuse     // bad input: print the message on standard error, exit status 2
 };
 
 class TGazetteer;

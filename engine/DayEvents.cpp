@@ -8,7 +8,6 @@ namespace LumivoEngine {
 
 namespace {
 
-constexpr double SecondsPerDay = 86400;
 constexpr int DayCount = SearchDayCount;
 
 // Selects field Field of three daily searches for the zone's day.

@@ -58,6 +58,11 @@ void SaveHistory(TMemIniFile& AIniFile, const QString& ASection, const QString& 
 void SaveHistory(const QString& AIniName, const QString& ASection, const QString& AIdent,
                  bool AErase, const TStrings& AList, int AMaxCount, bool AConvert) {
     TMemIniFile iniFile(AIniName);
+    // Written back, a file that did not read would lose everything it holds.
+    if (iniFile.ReadState() == TIniReadState::rsFailed)
+        throw EIniWriteError(AIniName, QStringLiteral("Sie kann nicht gelesen werden und bleibt "
+                                                      "darum unver\u00E4ndert. %1")
+                                           .arg(iniFile.ReadFailure()));
     SaveHistory(iniFile, ASection, AIdent, AErase, AList, AMaxCount, AConvert);
     iniFile.UpdateFile();
 }

@@ -30,7 +30,8 @@ void LoadHistory(const QString& AIniName, const QString& ASection, const QString
 void SaveHistory(TMemIniFile& AIniFile, const QString& ASection, const QString& AIdent, bool AErase,
                  const TStrings& AList, int AMaxCount, bool AConvert);
 // The same into the file AIniName, which is then written to disk; a failed
-// write raises EIniWriteError (MemIniFile.h).
+// write, or a file that is there but cannot be read, raises EIniWriteError
+// (IniFileIo.h) and leaves the file as it is.
 void SaveHistory(const QString& AIniName, const QString& ASection, const QString& AIdent,
                  bool AErase, const TStrings& AList, int AMaxCount, bool AConvert);
 

@@ -26,6 +26,7 @@ const TStop kTabStops[] = {
     {"dcbLat", "Geografische Breite in Grad (Ort und Zeit)"},
     {"dcbLon", "Geografische Länge in Grad (Ort und Zeit)"},
     {"edHeight", "Ellipsoidische Höhe in Metern (Ort und Zeit)"},
+    {"btCitySearch", "Ort nach Namen suchen (Strg+F)"},
     {"btSavePos", "Ort in Liste speichern"},
     {"cbPosList", "Gespeicherten Ort abrufen"},
     {"btRemPos", "Ort aus der Liste löschen"},
@@ -42,6 +43,7 @@ const TStop kTabStops[] = {
     {"edEquOfTm", "Zeitgleichung in Minuten (Allgemeine Angaben)"},
     {"btnCalc", "Berechnen"},
     {"btnChart", "Verlauf anzeigen"},
+    {"btCopyResults", "Ergebnisse kopieren"},
     {"BitBtn1", "Über das Programm"},
     {"btExit", "Programm beenden"},
     {"edSunrise", "Aufgang (Sonne)"},
@@ -87,6 +89,9 @@ class AccessibilityTest : public LvWindowTest {
 protected:
     void SetUp() override {
         LvWindowTest::SetUp();
+        // Whole-hour mode: the daylight-saving box is the user's and a Tab stop
+        // (with a named zone it only shows what the zone's rules say).
+        Child<QComboBox>("cxTimeZone")->setCurrentIndex(12);
         Window->show();
         QApplication::setActiveWindow(Window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));

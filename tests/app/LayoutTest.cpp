@@ -155,10 +155,15 @@ TEST_F(LayoutTest, NoTextIsClippedOrTouchesItsNeighbour) {
                 EXPECT_LE(box->fontMetrics().horizontalAdvance(text), TextRoom(box->lineEdit()))
                     << name << " " << text.toStdString();
         }
-        for (const char* name : {"cxTimeZone", "cbTwilight"}) {
+        // The named zones below the whole-hour ones show their start in the
+        // box and their whole text in its list.
+        for (const auto& [name, count] :
+             {std::pair{"cxTimeZone", 24}, std::pair{"cbTwilight", INT_MAX}}) {
             auto* box = Child<QComboBox>(name);
-            for (int i = 0; i < box->count(); ++i)
-                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), ListBoxRoom(box))
+            // The zone box takes typing: its line edit holds the text.
+            const int room = box->isEditable() ? TextRoom(box->lineEdit()) : ListBoxRoom(box);
+            for (int i = 0; i < std::min(count, box->count()); ++i)
+                EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), room)
                     << name << " " << box->itemText(i).toStdString();
         }
         for (const char* name : {"dtDate", "dtTime"}) {
@@ -205,6 +210,13 @@ TEST_F(LayoutTest, CaptionsStandOverTheirFieldsAndUnitsFollowThem) {
                         gap = std::min(gap, unit.left() - field.right());
                 }
                 EXPECT_LE(gap, 8);
+                continue;
+            }
+            if (label->objectName() == QLatin1String("lbZoneOffset")) {
+                // The offset used ends with the zone box, on its caption's line.
+                const QWidget* zones = Child<QWidget>("cxTimeZone");
+                EXPECT_EQ(label->geometry().right(), zones->geometry().right());
+                EXPECT_EQ(label->y(), Child<QWidget>("lbTimeZone")->y());
                 continue;
             }
             const QWidget* field = label->buddy();

@@ -1,6 +1,7 @@
 #pragma once
 // A main window under test: built with the test's own number settings and a
 // fixed clock, with its inputs set by their object names.
+#include "TzScope.h"
 #include "app/LvClock.h"
 #include "app/LvMain.h"
 #include "controls/NumberEd.h"
@@ -109,6 +110,8 @@ protected:
 
     QTemporaryDir SettingsDir;
     QByteArray FSavedConfigHome;
+    // The computer's zone every window under test starts in.
+    TTzScope Tz{"Europe/Berlin"};
     TFormatSettingsScope Settings{u'.', u','};
     std::unique_ptr<TfrmLvMain> Window;
 };

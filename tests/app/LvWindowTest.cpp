@@ -3,6 +3,7 @@
 #include "ModalHelper.h"
 #include "app/LvTimeZones.h"
 #include "format/ProgramInfo.h"
+#include "places/NamedZones.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -20,8 +21,11 @@ TEST_F(LvWindowTest, StartsWithTheStartValues) {
               std::nearbyint(EstimateDeltaT()));
     EXPECT_EQ(Child<QDateEdit>("dtDate")->date(), QDate(2024, 6, 21));
     EXPECT_EQ(Child<QTimeEdit>("dtTime")->time().minute(), 15);
-    EXPECT_EQ(Child<QComboBox>("cxTimeZone")->currentText(), "Mitteleurop. Zeit (MEZ) (+1)");
-    EXPECT_FALSE(Child<QCheckBox>("cbDaylightSaving")->isChecked());
+    // The computer's zone, with daylight saving as it is on that date.
+    EXPECT_EQ(Child<QComboBox>("cxTimeZone")->currentText(),
+              "Europe/Berlin – Mitteleuropäische Sommerzeit (UTC+02:00)");
+    EXPECT_TRUE(Child<QCheckBox>("cbDaylightSaving")->isChecked());
+    EXPECT_FALSE(Child<QCheckBox>("cbDaylightSaving")->isEnabled());
     EXPECT_EQ(Child<QComboBox>("cbPosList")->count(), 0);
     EXPECT_EQ(lat->count(), 0);
     EXPECT_EQ(Window->windowTitle(), "Berechnungen um Lumivo");
@@ -48,14 +52,28 @@ TEST_F(LvWindowTest, FirstShowingCalculatesOnce) {
     EXPECT_EQ(Window->Data().Lat, 50);
 }
 
-TEST_F(LvWindowTest, ZoneListHoldsTheTwentyFourZones) {
+// The 24 whole-hour zones head the list as they always have (position =
+// offset + 11), the named zones follow in the order of their ids.
+TEST_F(LvWindowTest, ZoneListHoldsTheTwentyFourZonesAndTheNamedOnes) {
     auto* zones = Child<QComboBox>("cxTimeZone");
-    ASSERT_EQ(zones->count(), 24);
+    const QList<QByteArray>& named = NamedZoneIds();
+    ASSERT_EQ(zones->count(), 24 + 1 + named.size());
     EXPECT_EQ(zones->itemText(0), "UTC-11 (-11)");
     EXPECT_EQ(zones->itemText(11), "Westeurop. Zeit (WEZ) (±0)");
+    EXPECT_EQ(zones->itemText(12), "Mitteleurop. Zeit (MEZ) (+1)");
     EXPECT_EQ(zones->itemText(21), "East Austr. Time, (AET) (+10)");
     EXPECT_EQ(zones->itemText(23), "New Zealand Std. Time (NZST) (+12)");
-    EXPECT_EQ(zones->currentIndex(), 12);
+    EXPECT_TRUE(zones->itemText(24).isEmpty()); // the separator
+    QStringList ids;
+    for (int i = 25; i < zones->count(); ++i)
+        ids << zones->itemText(i).section(u' ', 0, 0);
+    QStringList sorted = ids;
+    sorted.sort();
+    EXPECT_EQ(ids, sorted);
+    EXPECT_TRUE(ids.contains("Asia/Kathmandu"));
+    EXPECT_FALSE(ids.contains("UTC+05:30"));
+    // The computer's zone is the one selected at the first start.
+    EXPECT_EQ(zones->currentText().section(u' ', 0, 0), "Europe/Berlin");
     for (int i = 0; i < 24; ++i)
         EXPECT_EQ(TimeZones[static_cast<std::size_t>(i)].Offset, i - 11) << i;
     EXPECT_STREQ(TimeZones[9].Regions, "Süg Georgien");

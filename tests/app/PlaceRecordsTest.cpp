@@ -89,7 +89,6 @@ TEST(PlaceRecordsTest, PerPlaceSectionsFollowTheirPlacesByName) {
 
     records = MergePlaceChanges(records, {{pcSaved, Place("A", 3, "neu")}});
     WritePlaceRecords(ini, records, {"Notes"});
-    EXPECT_EQ(ini.ReadInteger("Config", "LocCount", -1), 2);
     EXPECT_EQ(ini.ReadSection("Notes"), (QStringList{"Fremd", "Value0", "Value1"}));
     EXPECT_EQ(ini.ReadString("Notes", "Value0", ""), "Bä|Notiz=mit;Zeichen");
     EXPECT_EQ(ini.ReadString("Notes", "Value1", ""), "A|neu");
@@ -100,7 +99,6 @@ TEST(PlaceRecordsTest, PerPlaceSectionsFollowTheirPlacesByName) {
     EXPECT_EQ(ini.ReadSection("Notes"), QStringList{"Fremd"});
     WritePlaceRecords(ini, {}, {"Notes"});
     EXPECT_FALSE(ini.SectionExists("Locations"));
-    EXPECT_EQ(ini.ReadInteger("Config", "LocCount", -1), 0);
 }
 
 } // namespace

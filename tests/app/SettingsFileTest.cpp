@@ -172,7 +172,7 @@ TEST_F(SettingsFileTest, WritesEveryKeyInItsOrderAndKeepsForeignOnes) {
     EXPECT_EQ(WrittenText(settings),
               "[Fremd]\nSchluessel=Wert\n\n"
               "[Config]\nEigenes=1\nTop=12\nLeft=-3\nLatitidue=52.5\nLongitude=10\nHeight=12345.5\n"
-              "DeltaT=69.25\nTimeZone=1\nDaylightSaving=0\nLocCount=1\n\n"
+              "DeltaT=69.25\nTimeZone=1\nDaylightSaving=0\nTimeZoneName=\nLocCount=1\n\n"
               "[Locations]\nValue0=Berlin|52:30:00.0|13:24:00.0|35.0\n\n"
               "[Latitudes]\nValue0=52:30:00.0\n\n[Longitudes]\nValue0=13:24:00.0\n\n");
 }

@@ -130,6 +130,9 @@ TEST(CliOptions, HelpAndVersionNeedNoPlace) {
     for (const char* option : {"--lat", "--lon", "--height", "--deltat", "--date", "--time",
                                "--zone", "--dst", "--days", "--format", "--help", "--version"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    // The zone list for the shell's completion needs no place and is not in the help.
+    EXPECT_EQ(TCliAction::caListZones, Parse({"--list-zones"}).Action);
+    EXPECT_FALSE(help.contains(QLatin1String("list-zones")));
 }
 
 TEST(CliOptions, TheLastOfARepeatedOptionCounts) {

@@ -26,6 +26,8 @@ expect "--format" lumivo-cli --form
 expect "--deltat --date --days --dst" lumivo-cli --d
 expect "" lumivo-cli --lat ""
 expect "" lumivo-cli --dst ""
+# --tz offers the zone names the program takes.
+expect "Europe/Berlin" lumivo-cli --tz Europe/Berl
 # The help and the version are options like the others.
 COMP_WORDS=(lumivo-cli --)
 COMP_CWORD=1

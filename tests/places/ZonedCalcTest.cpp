@@ -2,9 +2,11 @@
 // day, each in the offset valid at its own instant, checked against the
 // engine run in plain UT and converted.
 #include "places/ZonedCalc.h"
+#include "places/ZoneOffsetText.h"
 
 #include "platform/DateTimeUtils.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +107,64 @@ TEST(ZonedCalc, SwitchDaysHoldEveryEventOfTheWholeDayInItsOwnOffset) {
     EXPECT_GT(EventsInOtherOffset, 0); // the switch days do mix offsets
 }
 
+// Every date of a year: the offset of the zone's rules, on a day without a
+// switch the engine's record for that offset, on a switch day the events
+// from UT (the switch days themselves are checked above in full).
+TEST(ZonedCalc, AYearInDelhiKathmanduAdelaideAndBerlinIsRightEveryDay) {
+    struct Case {
+        const char* Zone;
+        double Lat, Lon;
+        int SwitchDays;
+    };
+    const Case Cases[] = {
+        {"Asia/Kolkata", 28.61, 77.21, 0},
+        {"Asia/Kathmandu", 27.72, 85.32, 0},
+        {"Australia/Adelaide", -34.93, 138.6, 2},
+        {"Europe/Berlin", 52.52, 13.405, 2},
+    };
+    for (const Case& c : Cases) {
+        const TZoneSpec Zone = Named(c.Zone);
+        TLumivoAlmanac Almanac{};
+        int SwitchDays = 0;
+        for (QDate Date(2024, 1, 1); Date.year() == 2024; Date = Date.addDays(1)) {
+            SCOPED_TRACE(std::string(c.Zone) + " " + Date.toString(Qt::ISODate).toStdString());
+            const TZonedLumivoData R = CalcZonedLumivoData(c.Lat, c.Lon, 0, Date, QTime(12, 0),
+                                                           Zone, DeltaTSeconds, &Almanac);
+            const int Offset = Zone.TimeZone().offsetFromUtc(R.Moment.Moment);
+            EXPECT_EQ(R.Moment.OffsetSeconds, Offset);
+            EXPECT_EQ(R.Data.ZoneSeconds, Offset);
+            const bool Switch = R.Day.Start.offsetFromUtc() != R.Day.End.offsetFromUtc();
+            SwitchDays += Switch;
+            TLumivoData Fixed{};
+            CalcLumivoDataSeconds(c.Lat, c.Lon, 0, ComposeDateTime(Date, QTime(12, 0)), Offset,
+                                  DeltaTSeconds, Fixed);
+            for (int i = 0; i < ZonedEventCount; ++i) {
+                const TZonedEventField& F = ZonedEventFields()[static_cast<std::size_t>(i)];
+                SCOPED_TRACE(F.Name);
+                const double Got = R.Data.*F.Field;
+                double Want = Fixed.*F.Field;
+                if (Switch) {
+                    const double Instant =
+                        EarliestUTEvent(c.Lat, c.Lon, F.Field, R.Day.Start.toSecsSinceEpoch(),
+                                        R.Day.End.toSecsSinceEpoch());
+                    Want = std::isnan(Instant) ? Instant
+                                               : QDateTime::fromSecsSinceEpoch(
+                                                     static_cast<qint64>(Instant), Zone.TimeZone())
+                                                         .time()
+                                                         .msecsSinceStartOfDay() /
+                                                     3600000.0;
+                }
+                if (std::isnan(Want)) {
+                    EXPECT_TRUE(std::isnan(Got)) << Got;
+                } else {
+                    EXPECT_NEAR(Got, Want, Switch ? 1.0 / 3600 : 0.0);
+                }
+            }
+        }
+        EXPECT_EQ(SwitchDays, c.SwitchDays);
+    }
+}
+
 TEST(ZonedCalc, OrdinaryDaysAreTheEnginesRecordBitForBit) {
     struct Case {
         const char* Zone;
@@ -164,4 +224,32 @@ TEST(ZonedCalc, AMovedTimeIsTheMomentItWasMovedTo) {
         CalcZonedLumivoData(52.52, 13.405, 34, QDate(), {2, 30}, Berlin, DeltaTSeconds);
     EXPECT_FALSE(Invalid.Moment.Moment.isValid());
     EXPECT_TRUE(std::isnan(Invalid.Data.SunRise));
+}
+
+// The event texts are written digit by digit: they must read as Qt writes the
+// same wall-clock moment, over days before, in and after the date and at the
+// ends of the calendar.
+TEST(ZonedCalc, LocalIsoTextIsQtsDateTimeText) {
+    const QDate Dates[] = {QDate(1, 1, 1), QDate(2024, 2, 29), QDate(2024, 12, 31),
+                           QDate(9999, 12, 31)};
+    const int Offsets[] = {0, 3600, -34200, 3208, -43200, 50400};
+    int Differ = 0;
+    for (const QDate& Date : Dates) {
+        for (double Hours = -30; Hours < 50; Hours += 0.987654321) {
+            for (const int Offset : Offsets) {
+                const QDateTime Wall =
+                    QDateTime(Date, QTime(0, 0), QTimeZone::utc()).addSecs(WallClockSeconds(Hours));
+                const QString Want =
+                    Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + ZoneOffsetText(Offset);
+                const QString Got = LocalIsoText(Date, Hours, Offset);
+                if (Got != Want && ++Differ <= 5) {
+                    ADD_FAILURE() << Date.toString(Qt::ISODate).toStdString() << " " << Hours
+                                  << ": " << Got.toStdString() << " instead of "
+                                  << Want.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Differ, 0);
+    EXPECT_TRUE(LocalIsoText(QDate(2024, 1, 1), std::nan(""), 0).isEmpty());
 }

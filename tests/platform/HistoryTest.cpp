@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -150,6 +151,16 @@ TEST_F(HistoryTest, AFailedWriteReachesTheCaller) {
     EXPECT_THROW(
         SaveHistory(blocked, Sec, Ident, true, TStringObjList(QStringList({"a"})), 20, false),
         EIniWriteError);
+}
+
+TEST_F(HistoryTest, AFileThatCannotBeReadIsNotOverwritten) {
+    IniWith("Value0=12:30\n");
+    SetIniFaults({EIO, 0});
+    EXPECT_THROW(
+        SaveHistory(IniPath(), Sec, Ident, true, TStringObjList(QStringList({"a"})), 20, false),
+        EIniWriteError);
+    SetIniFaults({});
+    EXPECT_EQ("[Latitudes]\nValue0=12:30\n", FileBytes(IniPath()));
 }
 
 TEST_F(HistoryTest, AddingPutsTheTextOnTop) {

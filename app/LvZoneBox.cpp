@@ -1,0 +1,166 @@
+#include "app/LvZoneBox.h"
+
+#include "app/LvTimeZones.h"
+#include "app/LvZoneText.h"
+#include "places/NamedZones.h"
+#include "places/ZoneOffsetText.h"
+
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace {
+
+// Item data of the list: the zone as the settings file stores it (empty for
+// whole hours and the separator) and the text typing is matched against.
+constexpr int ZoneTextRole = Qt::UserRole;
+constexpr int ZoneSearchRole = Qt::UserRole + 1;
+// Entries the open list shows at once.
+constexpr int ZoneListRows = 20;
+
+const QLocale& GermanLocale() {
+    static const QLocale locale(QLocale::German, QLocale::Germany);
+    return locale;
+}
+
+// Matches on the search text, but puts the entry's own text into the box.
+class TZoneCompleter : public QCompleter {
+public:
+    using QCompleter::QCompleter;
+    QString pathFromIndex(const QModelIndex& AIndex) const override {
+        return AIndex.data(Qt::DisplayRole).toString();
+    }
+};
+
+// Everything a user may type to find AZone besides its list text: the id's
+// parts as words ("New York" for America/New_York) and its German names of
+// standard and daylight-saving time.
+QString NamedZoneSearchText(const QByteArray& AZone, const QString& AText) {
+    const QTimeZone zone(AZone);
+    QString words = QString::fromLatin1(AZone);
+    words.replace(u'_', u' ').replace(u'/', u' ');
+    QStringList parts{
+        AText, words,
+        zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName, GermanLocale())};
+    if (zone.hasDaylightTime())
+        parts << zone.displayName(QTimeZone::DaylightTime, QTimeZone::LongName, GermanLocale());
+    return parts.join(u'\n');
+}
+
+} // namespace
+
+TZoneComboBox::TZoneComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(ZoneListRows);
+    auto* completer = new TZoneCompleter(this);
+    completer->setModel(model());
+    completer->setCompletionRole(ZoneSearchRole);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(ZoneListRows);
+    setCompleter(completer);
+    // Return reaches the line edit, also past the list of matches.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, &TZoneComboBox::CommitText);
+    // A named zone's text is longer than the box: its id at the start shows.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->home(false); });
+}
+
+void TZoneComboBox::FillZones(const QList<QByteArray>& ANamedZones, const QDateTime& AAt) {
+    clear();
+    for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset) {
+        const QString text = TimeZoneText(offset);
+        AddZone(text, QString(), text);
+    }
+    insertSeparator(count());
+    for (const QByteArray& zone : ANamedZones) {
+        const QString text = NamedZoneDisplayText(zone, AAt);
+        AddZone(text, QString::fromLatin1(zone), NamedZoneSearchText(zone, text));
+    }
+
+    // The open lists are as wide as their longest entry.
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+    const int listWidth = widest + view()->verticalScrollBar()->sizeHint().width() +
+                          4 * fontMetrics().averageCharWidth();
+    view()->setMinimumWidth(listWidth);
+    completer()->popup()->setMinimumWidth(listWidth);
+}
+
+std::optional<TZoneSpec> TZoneComboBox::ChosenZone() const {
+    TZoneSpec zone;
+    if (currentIndex() < 0 || !TryReadZoneText(currentData(ZoneTextRole).toString(), zone))
+        return std::nullopt;
+    return zone;
+}
+
+void TZoneComboBox::SelectZone(const TZoneSpec& AZone) {
+    const QString zoneText = AZone.Text();
+    int index = findData(zoneText, ZoneTextRole, Qt::MatchExactly);
+    if (index < 0) {
+        const QString text = QStringLiteral("UTC") + ZoneOffsetText(AZone.FixedSeconds());
+        AddZone(AZone.IsNamed() ? zoneText : text, zoneText, text);
+        index = count() - 1;
+    }
+    setCurrentIndex(index);
+}
+
+bool TZoneComboBox::SelectZoneText(const QString& AZoneText) {
+    TZoneSpec zone;
+    if (!TryReadZoneText(AZoneText, zone))
+        return false;
+    SelectZone(zone);
+    return true;
+}
+
+void TZoneComboBox::CommitText() {
+    const QString text = lineEdit()->text();
+    const int current = currentIndex();
+    if (current >= 0 && itemText(current) == text)
+        return;
+    int chosen = findText(text, Qt::MatchFixedString);
+    if (chosen < 0 && !text.trimmed().isEmpty()) {
+        // The first entry the typed text leads to, as the list below the box shows it.
+        completer()->setCompletionPrefix(text);
+        if (completer()->setCurrentRow(0)) {
+            const auto* proxy = qobject_cast<QAbstractProxyModel*>(completer()->completionModel());
+            if (proxy)
+                chosen = proxy->mapToSource(completer()->currentIndex()).row();
+        }
+    }
+    if (chosen >= 0 && !itemData(chosen, ZoneSearchRole).toString().isEmpty()) {
+        setCurrentIndex(chosen);
+        Q_EMIT activated(chosen);
+        return;
+    }
+    lineEdit()->setText(current >= 0 ? itemText(current) : QString());
+}
+
+void TZoneComboBox::focusOutEvent(QFocusEvent* AEvent) {
+    switch (AEvent->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        CommitText();
+        break;
+    default:
+        break;
+    }
+    QComboBox::focusOutEvent(AEvent);
+}
+
+void TZoneComboBox::AddZone(const QString& AText, const QString& AZoneText,
+                            const QString& ASearchText) {
+    addItem(AText, AZoneText);
+    setItemData(count() - 1, ASearchText, ZoneSearchRole);
+}
