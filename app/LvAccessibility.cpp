@@ -44,6 +44,7 @@ constexpr TButtonName kButtonNames[] = {
     {"btDeltaT", "Delta T aus Datum berechnen"},
     {"btToday", "Datum und Uhrzeit auf jetzt setzen"},
     {"btnCalc", "Berechnen"},
+    {"btCopyResults", "Ergebnisse kopieren"},
     {"btnChart", "Verlauf anzeigen"},
     {"BitBtn1", "Über das Programm"},
     {"btExit", "Programm beenden"},

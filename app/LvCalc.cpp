@@ -5,6 +5,7 @@
 #include "app/LvTimeZones.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/LocationText.h"
 #include "places/ZoneOffsetText.h"
 #include "places/ZonedCalc.h"
@@ -27,17 +28,33 @@ bool SameValue(Extended A, Extended B) {
 
 void TfrmLvMain::btnCalcClick() {
     // A button takes no focus, so typed text has not been read yet.
+    CommitInputs();
+    ui->dcbLat->AddCurrentValue();
+    ui->dcbLon->AddCurrentValue();
+    Calculate();
+}
+
+// Takes every input's typed text as leaving the field would, in the order of
+// the calculation: a bad latitude stops before the longitude is read, a bad
+// height before Delta T. Nothing reaches the history lists or the results
+// before every input is good.
+void TfrmLvMain::CommitInputs() {
     ui->dcbLat->CommitText();
     ui->dcbLon->CommitText();
     CheckCoordinates();
+    ui->edHeight->CommitText();
+    ui->edDeltaT->CommitText();
+    ui->dtDate->interpretText();
+    ui->dtTime->interpretText();
+    ui->cxTimeZone->CommitText();
+}
 
-    ui->dcbLat->AddCurrentValue();
-    ui->dcbLon->AddCurrentValue();
+// One calculation from the inputs' committed values.
+void TfrmLvMain::Calculate() {
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
-    // Height before Delta T: a bad height stops here and Delta T is not read.
-    const double height = static_cast<double>(ui->edHeight->GetValue());
-    const double deltaT = static_cast<double>(ui->edDeltaT->GetValue());
+    const double height = static_cast<double>(ui->edHeight->CommittedValue());
+    const double deltaT = static_cast<double>(ui->edDeltaT->CommittedValue());
 
     TLumivoData data{};
     Calculate(lat, lon, height, deltaT, data);
@@ -113,6 +130,14 @@ void TfrmLvMain::ShowResultField(const TResultControl& AControl) {
             AControl.Number->SetValue(value);
     } else if (text != AControl.Edit->text()) {
         AControl.Edit->setText(text);
+    }
+    // "--:--" alone does not tell polar day from polar night.
+    if (AControl.Event) {
+        const QString state = EventStateText(*AControl.Event, lvData);
+        if (state != AControl.Edit->toolTip()) {
+            AControl.Edit->setToolTip(state);
+            AControl.Edit->setAccessibleDescription(state);
+        }
     }
 }
 

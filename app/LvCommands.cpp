@@ -1,11 +1,17 @@
 // The small commands around the calculation: today, the Delta T estimate, the
-// twilight page, taking a history entry, leaving the program.
+// twilight page, taking a history entry, leaving the program, copying the results.
 #include "app/LvMain.h"
 
 #include "app/LvClock.h"
+#include "app/LvTimeZones.h"
 #include "controls/NumberEd.h"
+#include "format/DayText.h"
+#include "places/ZoneOffsetText.h"
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace {
 
@@ -28,13 +34,12 @@ void TfrmLvMain::btTodayClick() {
     btnCalcClick();
 }
 
-// The estimate belongs to the computer's date, not to the date shown; it is
-// shown unrounded and nothing is calculated.
+// The estimate for the date in the date box, shown unrounded; the results
+// follow it.
 void TfrmLvMain::btDeltaTClick() {
-    TLumivoData scratch{};
-    InitLumivoData(scratch);
-    scratch.DeltaT = EstimateDeltaT(DateToDateTime(LvNow().date()));
-    ui->edDeltaT->SetValue(scratch.DeltaT);
+    ui->dtDate->interpretText();
+    ui->edDeltaT->SetValue(EstimateDeltaT(DateToDateTime(ui->dtDate->date())));
+    Recalculate();
 }
 
 void TfrmLvMain::cbTwilightChange() {
@@ -43,12 +48,39 @@ void TfrmLvMain::cbTwilightChange() {
 
 void TfrmLvMain::dcbLatCloseUp() {
     TakeHistoryEntry(ui->dcbLat);
+    Recalculate();
 }
 
 void TfrmLvMain::dcbLonCloseUp() {
     TakeHistoryEntry(ui->dcbLon);
+    Recalculate();
 }
 
 void TfrmLvMain::btExitClick() {
     close();
+}
+
+// As lumivo-cli names it: the list's "+1", or «Europe/Berlin (UTC+02:00)»
+// with the offset the calculation took.
+QString TfrmLvMain::CopiedZoneText() const {
+    if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
+        return QStringLiteral("%1 (UTC%2)").arg(zone->Text(), ZoneOffsetText(lvData.ZoneSeconds));
+    return ListZoneText(TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex()));
+}
+
+// Typed text counts as at Berechnen, but nothing goes into the history lists.
+void TfrmLvMain::btCopyResultsClick() {
+    CommitInputs();
+    Calculate();
+    const QTime time = ui->dtTime->time();
+    const TDayTextInputs inputs{QString(),
+                                static_cast<double>(ui->dcbLat->Value()),
+                                static_cast<double>(ui->dcbLon->Value()),
+                                static_cast<double>(ui->edHeight->CommittedValue()),
+                                static_cast<double>(ui->edDeltaT->CommittedValue()),
+                                ui->dtDate->date(),
+                                QTime(time.hour(), time.minute()),
+                                CopiedZoneText(),
+                                ui->cbDaylightSaving->isChecked()};
+    QGuiApplication::clipboard()->setText(DayText(inputs, lvData));
 }

@@ -9,8 +9,10 @@
 #include "app/UnixSignals.h"
 #include "controls/NumberEd.h"
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/InputFormats.h"
 #include "format/ProgramInfo.h"
+#include "format/StringUtils.h"
 #include "places/NamedZones.h"
 #include "places/ZoneTime.h"
 #include "platform/DateTimeUtils.h"
@@ -38,6 +40,15 @@ QString FourDigitYearFormat(QString AFormat) {
     if (!AFormat.contains(QLatin1String("yyyy")))
         AFormat.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return AFormat;
+}
+
+// «Delta T muss zwischen -100 000 s und 1 000 000 s liegen.»
+QString RangeMessage(const QString& AWhat, double AMin, double AMax, const QString& AUnit) {
+    const auto number = [](double AValue) {
+        return InsertThousandSeparators(QString::number(static_cast<qint64>(AValue)), u' ');
+    };
+    return QStringLiteral("%1 muss zwischen %2 %4 und %3 %4 liegen.")
+        .arg(AWhat, number(AMin), number(AMax), AUnit);
 }
 
 // The program file's name without folder and extension ("lumivo").
@@ -75,6 +86,7 @@ void TfrmLvMain::FormCreate() {
     FillTimeZones();
     IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
     ReadSettings();
+    FillPosList();
     // A zone read from the file has a clock of its own.
     SetNow();
     UpdateDaylightSavingBox();
@@ -133,6 +145,12 @@ void TfrmLvMain::ApplyDesignedSettings() {
         edit->setThSeparator(format.ThSeparator);
     }
     ui->edDeltaT->setAlignment(TAlignment::taRightJustify);
+    ui->edHeight->SetRange(MinHeightInput, MaxHeightInput,
+                           RangeMessage(QStringLiteral("Die ellipsoidische Höhe"), MinHeightInput,
+                                        MaxHeightInput, QStringLiteral("m")));
+    ui->edDeltaT->SetRange(MinDeltaTInput, MaxDeltaTInput,
+                           RangeMessage(QStringLiteral("Delta T"), MinDeltaTInput, MaxDeltaTInput,
+                                        QStringLiteral("s")));
 
     BindResultControls();
 
@@ -179,6 +197,7 @@ void TfrmLvMain::SetupPictures() {
         {ui->btSavePos, TGlyph::glSavePos, 15},
         {ui->btRemPos, TGlyph::glRemPos, 15},
         {ui->btCitySearch, TGlyph::glCitySearch, 15},
+        {ui->btCopyResults, TGlyph::glCopy, 22},
     };
     for (const Glyph& glyph : glyphs) {
         glyph.Button->setIcon(GlyphIcon(glyph.Kind, glyph.Size));
@@ -211,6 +230,7 @@ void TfrmLvMain::ConnectHandlers() {
     auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
     chart->setObjectName(QStringLiteral("scChart"));
     ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
+    ConnectGuarded(ui->btCopyResults, &QPushButton::clicked, this, &TfrmLvMain::btCopyResultsClick);
     ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this,
                    &TfrmLvMain::cxTimeZoneChange);
     ConnectGuarded(ui->dtDate, &QDateEdit::dateChanged, this, &TfrmLvMain::UpdateDaylightSavingBox);
@@ -220,6 +240,8 @@ void TfrmLvMain::ConnectHandlers() {
     auto* citySearch = new QShortcut(QKeySequence::Find, this);
     citySearch->setObjectName(QStringLiteral("scCitySearch"));
     ConnectGuarded(citySearch, &QShortcut::activated, this, &TfrmLvMain::btCitySearchClick);
+    ConnectKeys();
+    ConnectLiveResults();
 }
 
 void TfrmLvMain::SetStartValues() {
@@ -285,6 +307,7 @@ void TfrmLvMain::BindResultControls() {
             number->setDecimal(static_cast<quint16>(field.Decimal));
             number->setThSeparator(QChar(field.ThSeparator));
         }
-        FResultControls.append({&field, edit, number});
+        FResultControls.append(
+            {&field, edit, number, FindDayEvent(QString::fromUtf8(field.FieldName))});
     }
 }

@@ -18,6 +18,7 @@
 namespace Ui {
 class TfrmLvMain;
 }
+struct TDayEvent;
 struct TDisplayField;
 class QLineEdit;
 class TFloatEdit;
@@ -69,9 +70,21 @@ public:
     // The «Verlauf» window once it was opened, else nullptr.
     TfrmLvChart* ChartWindow() const { return FChart; }
 
+    // Calculates with the inputs' committed values, without adding to the
+    // history lists and without reading text still being typed elsewhere:
+    // every committed change of an input does this once the window is shown.
+    void Recalculate();
+    // Copies every input and result as the text lumivo-cli writes for one date.
+    void btCopyResultsClick();
+
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
+    // Exit as the exit button does: typed text is taken (or its message shown)
+    // while the window is still there.
+    void closeEvent(QCloseEvent* AEvent) override;
+    // Return and Enter in an input field calculate.
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     // Start-up pieces, in the order FormCreate runs them.
@@ -96,10 +109,20 @@ private:
 
     // The saved places: cbPosList shows their names in list order.
     void FillPosList();
+    // Writes the settings file after a change of the saved places and shows
+    // the places as the file now holds them.
+    void StorePlaces();
     void cbPosListActivated(int AIndex);
     void RecallChosenPlace();
 
+    // The keys of the window and the inputs whose changes recalculate.
+    void ConnectKeys();
+    void ConnectLiveResults();
+
     // Pieces of one calculation.
+    void CommitInputs();
+    void Calculate();
+    QString CopiedZoneText() const;
     // Refuses a latitude or longitude off the Earth and restores the last one.
     void CheckCoordinates();
     TDateTime InputDateTime() const;
@@ -118,7 +141,8 @@ private:
     struct TResultControl {
         const TDisplayField* Field;
         QLineEdit* Edit;
-        TFloatEdit* Number; // the same control when the field is numeric, else nullptr
+        TFloatEdit* Number;     // the same control when the field is numeric, else nullptr
+        const TDayEvent* Event; // the event whose time the field shows, else nullptr
     };
     void BindResultControls();
     void ShowResultField(const TResultControl& AControl);

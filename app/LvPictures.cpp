@@ -239,6 +239,26 @@ void DrawPlusMinus(QPainter& APainter, qreal ASize, bool APlus, bool AEnabled) {
         APainter.drawLine(QPointF(s * 0.5, s * 0.2), QPointF(s * 0.5, s * 0.8));
 }
 
+// Two sheets of text, the front one over the back one.
+void DrawCopy(QPainter& APainter, qreal ASize, bool AEnabled) {
+    const qreal s = ASize;
+    const QColor ink = AEnabled ? QColor(0x1f, 0x4e, 0x8c) : QColor(0x9a, 0x9a, 0x9a);
+    APainter.setPen(QPen(QColor(0x55, 0x55, 0x55), 1));
+    for (const QPointF corner : {QPointF(s * 0.12, s * 0.08), QPointF(s * 0.38, s * 0.3)}) {
+        const QRectF sheet(corner, QSizeF(s * 0.5, s * 0.62));
+        APainter.setBrush(Qt::white);
+        APainter.drawRect(sheet);
+        APainter.save();
+        APainter.setPen(QPen(ink, s * 0.05));
+        for (int line = 0; line < 3; ++line) {
+            const qreal y = sheet.top() + sheet.height() * (0.25 + 0.22 * line);
+            APainter.drawLine(QPointF(sheet.left() + s * 0.08, y),
+                              QPointF(sheet.right() - s * 0.08, y));
+        }
+        APainter.restore();
+    }
+}
+
 // A magnifying glass: find a place by its name.
 void DrawCitySearch(QPainter& APainter, qreal ASize, bool AEnabled) {
     const qreal s = ASize;
@@ -256,6 +276,8 @@ void DrawGlyph(QPainter& APainter, qreal ASize, TGlyph AGlyph, bool AEnabled) {
         return DrawCalc(APainter, ASize, AEnabled);
     case TGlyph::glChart:
         return DrawChart(APainter, ASize, AEnabled);
+    case TGlyph::glCopy:
+        return DrawCopy(APainter, ASize, AEnabled);
     case TGlyph::glAbout:
         return DrawAbout(APainter, ASize, AEnabled);
     case TGlyph::glExit:

@@ -15,6 +15,7 @@ inline constexpr int MoonPhasePictureSize = 22;
 enum class TGlyph : std::uint8_t {
     glCalc,
     glChart,
+    glCopy,
     glAbout,
     glExit,
     glToday,

@@ -22,26 +22,24 @@ namespace {
 // field, so the names can be read; closed, only its arrow shows.
 constexpr int PosListOpenWidth = 121;
 
-// The name the user typed, or nothing when it cannot be saved (the reason shown).
+// The name the user typed, or nothing when the dialog was cancelled; the
+// dialog starts with ASuggestion. A name that cannot be saved is refused with
+// its reason and offered again to correct, the caret at the fault.
 std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
-    QString name = ASuggestion;
-    if (!InputText(APos, QStringLiteral("Position speichern"), QStringLiteral("Ortsname:"), false,
-                   name))
+    const QString title = QStringLiteral("Position speichern");
+    const QString prompt = QStringLiteral("Ortsname:");
+    QString typed = ASuggestion;
+    if (!InputText(APos, title, prompt, false, typed))
         return std::nullopt;
-    name = TrimLocationName(name);
-    if (const QString error = LocationNameError(name); !error.isEmpty()) {
+    for (;;) {
+        const QString name = TrimLocationName(typed);
+        const QString error = LocationNameError(name);
+        if (error.isEmpty())
+            return name;
         ShowErrorMessage(error);
-        return std::nullopt;
+        if (!InputTextAt(APos, title, prompt, LocationNameFaultPos(typed), typed))
+            return std::nullopt;
     }
-    return name;
-}
-
-// Takes typed text into the field as leaving it would; false when the text
-// was no angle (the field has shown its message and holds 0 now).
-bool CommitAngle(TDegreeComboBox* ABox) {
-    const bool reads = ABox->TextIsAngle();
-    ABox->CommitText();
-    return reads;
 }
 
 } // namespace
@@ -57,9 +55,9 @@ void TfrmLvMain::btSavePosClick() {
                        TMsgDlgBtn::mbYes))
         return;
     // A button takes no focus, so typed coordinates have not been read yet;
-    // a place whose text was no angle is not saved as 0.
-    if (!CommitAngle(ui->dcbLat) || !CommitAngle(ui->dcbLon))
-        return;
+    // a place whose text does not read is not saved.
+    ui->dcbLat->CommitText();
+    ui->dcbLon->CommitText();
     CheckCoordinates();
     const double lat = static_cast<double>(ui->dcbLat->Value());
     const double lon = static_cast<double>(ui->dcbLon->Value());
@@ -75,8 +73,17 @@ void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, doubl
         extras.insert(SettingsKeys::LocationZones, zone->Text());
     FLocations.Store(AName, ALat, ALon, AHgt, extras);
     FPlaceNameSuggestion.clear();
+    StorePlaces();
+}
+
+void TfrmLvMain::StorePlaces() {
+    // Shown before the write, so a write that fails still leaves the list as
+    // the window holds it; again after it when other windows' changes came in.
     FillPosList();
+    const QStringList listed = FLocations.Names();
     WriteSettings();
+    if (FLocations.Names() != listed)
+        FillPosList();
 }
 
 void TfrmLvMain::cbPosListDropDown() {
@@ -126,8 +133,7 @@ void TfrmLvMain::btRemPosClick() {
     };
     if (!FLocations.Edit(edit))
         return;
-    FillPosList();
-    WriteSettings();
+    StorePlaces();
 }
 
 void TfrmLvMain::FillPosList() {

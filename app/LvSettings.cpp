@@ -23,8 +23,10 @@ TLvSettings CurrentInputs(const Ui::TfrmLvMain& AUi) {
     TLvSettings inputs;
     inputs.Lat = static_cast<double>(AUi.dcbLat->Value());
     inputs.Lon = static_cast<double>(AUi.dcbLon->Value());
-    inputs.Height = static_cast<double>(AUi.edHeight->StoredValue());
-    inputs.DeltaT = static_cast<double>(AUi.edDeltaT->StoredValue());
+    // The values the fields had when last left, calculated or loaded, never
+    // a keystroke's value on the way to another.
+    inputs.Height = static_cast<double>(AUi.edHeight->CommittedValue());
+    inputs.DeltaT = static_cast<double>(AUi.edDeltaT->CommittedValue());
     if (const std::optional<TZoneSpec> zone = AUi.cxTimeZone->ChosenZone()) {
         inputs.NamedZone = zone->Text();
         // What a version without named zones selects instead: the whole-hour
@@ -41,17 +43,6 @@ TLvSettings CurrentInputs(const Ui::TfrmLvMain& AUi) {
     inputs.Latitudes = TComboBoxItems(AUi.dcbLat).Texts();
     inputs.Longitudes = TComboBoxItems(AUi.dcbLon).Texts();
     return inputs;
-}
-
-// The field's value; text that does not read is reported, and its last valid
-// value is written instead, so everything else of this run still reaches the file.
-double ValueForFile(const TFloatEdit* AEdit) {
-    try {
-        return static_cast<double>(AEdit->GetValue());
-    } catch (const EConvertError& error) {
-        ShowException(error);
-        return static_cast<double>(AEdit->StoredValue());
-    }
 }
 
 void SetHistory(TDegreeComboBox* ABox, const QStringList& ATexts) {
@@ -105,7 +96,6 @@ void TfrmLvMain::ReadSettings() {
     ApplyInputs(*ui, settings);
     FChartState = settings.Chart;
     FLocations.Load(settings.Places);
-    FillPosList();
     SetHistory(ui->dcbLat, settings.Latitudes);
     SetHistory(ui->dcbLon, settings.Longitudes);
     // Said once, when the window is up; the window starts with its defaults.
@@ -120,14 +110,12 @@ void TfrmLvMain::ReadSettings() {
 // places other windows saved or removed meanwhile are kept, lays this window's
 // own changes of the places onto them, and writes the whole file in one go,
 // so a failed write leaves the previous file as it was (and raises its error).
-// The list then shows the places as written.
+// FLocations then holds the places as written.
 void TfrmLvMain::WriteSettings() {
     TLvSettings settings = CurrentInputs(*ui);
     settings.Top = pos().y();
     settings.Left = pos().x();
     settings.Chart = ChartState();
-    settings.Height = ValueForFile(ui->edHeight);
-    settings.DeltaT = ValueForFile(ui->edDeltaT);
     // A place the calculation refuses is not kept; the last one it took is.
     if (!IsValidLatitude(settings.Lat))
         settings.Lat = lvData.Lat;
@@ -141,10 +129,7 @@ void TfrmLvMain::WriteSettings() {
         settings.Places = places;
         WriteLvSettings(AIni, settings);
     });
-    const QStringList listed = FLocations.Names();
     FLocations.Load(places);
-    if (FLocations.Names() != listed)
-        FillPosList();
     if (!notice.isEmpty())
         ShowNotice(notice);
 }

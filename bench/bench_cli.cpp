@@ -6,6 +6,7 @@
 // times cheaper the table's texts are (speedup). BM_JsonOverEngine runs
 // "--days 36600 --format json" in-process and the engine alone over the same
 // dates (one almanac pass), interleaved, and gives their ratio (cli_over_engine).
+#include "BenchClock.h"
 #include "cli/CliApp.h"
 #include "format/DisplayTable.h"
 #include "platform/DateTimeUtils.h"
@@ -60,7 +61,7 @@ std::vector<TLumivoData> YearRecords(int ADays) {
 }
 
 void BM_RecordTexts(benchmark::State& AState) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = TThreadClock;
     const std::vector<TLumivoData> records = YearRecords(366);
     Clock::duration table{};
     Clock::duration exact{};
@@ -88,7 +89,7 @@ void BM_RecordTexts(benchmark::State& AState) {
 BENCHMARK(BM_RecordTexts)->Unit(benchmark::kMillisecond);
 
 void BM_JsonOverEngine(benchmark::State& AState) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = TThreadClock;
     constexpr int days = 36600;
     const QStringList arguments{"lumivo-cli",
                                 "--lat",

@@ -10,6 +10,7 @@
 // time as ratios to 1990 (ratio_1, ratio_9999). BM_AlmanacOverSingle times 366
 // consecutive dates at four places as single calls and as one almanac pass,
 // interleaved, and gives how many times faster a date of the almanac is (speedup).
+#include "BenchClock.h"
 #include "EngineGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -66,7 +67,7 @@ void BM_CalcYear(benchmark::State& State) {
 BENCHMARK(BM_CalcYear)->Arg(1)->Arg(1000)->Arg(1990)->Arg(2100)->Arg(9999);
 
 void BM_FarYears(benchmark::State& State) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = TThreadClock;
     const TYearInputs Years[] = {TYearInputs(1), TYearInputs(1990), TYearInputs(9999)};
     Clock::duration Time[3]{};
     TLumivoData Data{};
@@ -89,7 +90,7 @@ void BM_FarYears(benchmark::State& State) {
 BENCHMARK(BM_FarYears)->Unit(benchmark::kMicrosecond);
 
 void BM_AlmanacOverSingle(benchmark::State& State) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = TThreadClock;
     constexpr std::size_t Days = 366;
     std::vector<TDateTime> Dates(Days);
     // Berlin's offsets of 2024: summer time from March 31 to October 27.

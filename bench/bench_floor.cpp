@@ -12,6 +12,7 @@
 // so the machine's load falls on both alike. Counters per grid input:
 // engine_ns, floor_ns, calls, and their ratio engine/floor. The recorder's
 // test of its pointer stays in the engine's time, so the ratio errs high.
+#include "BenchClock.h"
 #include "EngineGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -152,7 +153,7 @@ double ReplayTape(const TTape& t) {
 }
 
 void BM_EngineOverFloor(benchmark::State& State) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = TThreadClock;
     const TTape& Tape = RecordedTape();
     const double Inputs = static_cast<double>(BenchGrid::Grid().size());
     TLumivoData Data{};

@@ -1,8 +1,11 @@
 #include "controls/CustomFloatComboBox.h"
 
 #include "controls/CharCheck.h"
+#include "controls/DecimalInput.h"
+#include "controls/FieldCaption.h"
 #include "controls/FocusLeave.h"
 #include "controls/NumText.h"
+#include "platform/ConvertError.h"
 #include "platform/widgets/ErrorReport.h"
 
 #include <QAbstractItemView>
@@ -30,6 +33,8 @@ TCustomFloatComboBox::TCustomFloatComboBox(QWidget* parent) : QComboBox(parent) 
     // completed from it either.
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    setValidator(new TDecimalSeparatorValidator(
+        this, [this](QChar AKey) { return IsOtherDecimalSeparator(AKey, QChar(), FFloatFormat); }));
     ConnectGuarded(this, &QComboBox::activated, this, &TCustomFloatComboBox::ItemChosen);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit change(); });
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this] { ListChanged(true); });
@@ -96,13 +101,17 @@ void TCustomFloatComboBox::CommitText() {
 }
 
 bool TCustomFloatComboBox::IsValidChar(QChar Key) const {
-    return IsNumberChar(Key, FFloatFormat == TNumFloatFormat::ffPrefix);
+    return IsNumberChar(Key, FFloatFormat == TNumFloatFormat::ffPrefix) ||
+           IsOtherDecimalSeparator(Key, QChar(), FFloatFormat);
 }
 
 Extended TCustomFloatComboBox::StrToVal(const QString& s) {
     if (s.isEmpty())
         return FValue;
-    return ReadNumText(s, FFloatFormat);
+    Extended value = 0;
+    if (!TryReadNumText(s, FFloatFormat, value))
+        throw EConvertError(FieldMessage(this, InvalidFloatMessage(s)));
+    return value;
 }
 
 QString TCustomFloatComboBox::ValToStr(Extended AValue) const {
@@ -189,6 +198,14 @@ void TCustomFloatComboBox::SortItems() {
 
 void TCustomFloatComboBox::LeaveControl() {
     // A message box shown here takes the focus; that must not count as leaving again.
-    const QScopedValueRollback<bool> leaving(FLeaving, true);
-    RunGuarded([this] { SetValue(UpdateValue()); });
+    bool committed = false;
+    {
+        const QScopedValueRollback<bool> leaving(FLeaving, true);
+        RunGuarded([&] {
+            SetValue(UpdateValue());
+            committed = true;
+        });
+    }
+    if (committed)
+        emit valueCommitted();
 }

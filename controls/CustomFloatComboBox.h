@@ -47,12 +47,13 @@ public:
     Extended GetValue(int Index);
 
     // Takes typed text into the stored value as leaving the control does,
-    // when the text differs from the stored value's text.
+    // when the text differs from the stored value's text. Text that does not
+    // read throws EConvertError; the text and the stored value stay.
     void CommitText();
 
     virtual bool IsValidChar(QChar Key) const;
     // The value of s; the empty text gives the stored value. Throws
-    // EConvertError ("'<s>' ist kein gültiger Gleitkommawert") otherwise.
+    // EConvertError ("<caption>: '<s>' ist kein gültiger Gleitkommawert") otherwise.
     virtual Extended StrToVal(const QString& s);
     virtual QString ValToStr(Extended AValue) const;
 
@@ -66,6 +67,8 @@ Q_SIGNALS:
     void click();
     void dropDown();
     void closeUp();
+    // The focus left with text that reads; the value is taken and shown formatted.
+    void valueCommitted();
 
 protected:
     void setFloatFormat(TNumFloatFormat AFormat);

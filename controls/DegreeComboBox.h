@@ -1,7 +1,8 @@
 #pragma once
 // TDegreeComboBox: a float combo box for an angle in degrees, written and read
 // as decimal degrees, degrees and minutes, or degrees, minutes and seconds.
-// Text that is no angle gives the box "Ungültige numerische Eingabe" and 0.
+// Text that is no angle is refused with the field's caption and the reason;
+// the box keeps its last value.
 #include "controls/CustomFloatComboBox.h"
 
 class TDegreeComboBox : public TCustomFloatComboBox {
@@ -28,7 +29,8 @@ public:
     bool IsValidChar(QChar Key) const override;
     // Parses an angle («55:07:22.8», «55°07'22.8», «55/07/22.8», «55.123») and
     // shows it normalised. Text that is no angle, the empty text included,
-    // shows the error box "Ungültige numerische Eingabe" and gives 0.
+    // throws EConvertError («Geografische Breite: '12:75' ist kein gültiger
+    // Winkel (Minuten 0…59).»); the text and the stored value stay.
     Extended StrToVal(const QString& s) override;
     QString ValToStr(Extended AValue) const override;
 

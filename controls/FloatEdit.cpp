@@ -1,8 +1,11 @@
 #include "controls/FloatEdit.h"
 
+#include "controls/DecimalInput.h"
+#include "controls/FieldCaption.h"
 #include "controls/FocusLeave.h"
 #include "controls/NumText.h"
 #include "format/StringUtils.h"
+#include "platform/ConvertError.h"
 #include "platform/widgets/ErrorReport.h"
 
 #include <QFocusEvent>
@@ -19,7 +22,15 @@ bool IsUnfinishedNumber(const QString& AText) {
 } // namespace
 
 TFloatEdit::TFloatEdit(QWidget* parent) : TCustomNumEdit(parent) {
+    setValidator(new TDecimalSeparatorValidator(
+        this, [this](QChar AKey) { return IsOtherDecimalSeparator(AKey, FThSep, FFloatFormat); }));
     Redisplay();
+}
+
+void TFloatEdit::SetRange(Extended AMin, Extended AMax, const QString& AMessage) {
+    FMin = AMin;
+    FMax = AMax;
+    FRangeMessage = AMessage;
 }
 
 void TFloatEdit::setDigits(quint16 ADigits) {
@@ -54,11 +65,17 @@ Extended TFloatEdit::GetValue() const {
     const QString current = text();
     if (IsUnfinishedNumber(current))
         return FValue;
-    return ReadNumText(current, FFloatFormat);
+    Extended value = 0;
+    if (!TryReadNumText(current, FFloatFormat, value))
+        throw EConvertError(FieldMessage(this, InvalidFloatMessage(current)));
+    if (!(value >= FMin && value <= FMax))
+        throw EConvertError(FRangeMessage);
+    return value;
 }
 
 void TFloatEdit::SetValue(Extended AValue) {
     const bool changed = AValue != FValue;
+    FCommitted = AValue;
     if (changed)
         FValue = AValue;
     setText(FormattedText(AValue));
@@ -72,7 +89,7 @@ void TFloatEdit::CommitText() {
 }
 
 bool TFloatEdit::IsValidChar(QChar Key) const {
-    return IsNumberChar(Key, false);
+    return IsNumberChar(Key, false) || IsOtherDecimalSeparator(Key, FThSep, FFloatFormat);
 }
 
 void TFloatEdit::IncrementValue(std::int32_t Delta) {
@@ -106,6 +123,12 @@ void TFloatEdit::Redisplay() {
 void TFloatEdit::LeaveControl() {
     // The error box takes the focus; that must not count as leaving again.
     FLeaving = true;
-    RunGuarded([this] { SetValue(GetValue()); });
+    bool committed = false;
+    RunGuarded([&] {
+        SetValue(GetValue());
+        committed = true;
+    });
     FLeaving = false;
+    if (committed)
+        emit valueCommitted();
 }

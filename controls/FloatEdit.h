@@ -12,6 +12,7 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <limits>
 
 class TFloatEdit : public TCustomNumEdit {
     Q_OBJECT
@@ -50,8 +51,9 @@ public:
 
     // The value of the current text; a lone sign, a lone blank and the empty
     // text give the stored value. Throws EConvertError
-    // ("'<text>' ist kein gültiger Gleitkommawert") for any other text that is
-    // not a number. Does not store the result.
+    // ("<caption>: '<text>' ist kein gültiger Gleitkommawert") for any other
+    // text that is not a number, and the range message for a value outside
+    // the range. Does not store the result.
     virtual Extended GetValue() const;
     // Stores and shows the value; marks the edit modified (isModified()) only
     // when the value differs from the stored one.
@@ -60,6 +62,13 @@ public:
     void setValue(Extended AValue) { SetValue(AValue); }
     // The stored value, without reading the text.
     Extended StoredValue() const { return FValue; }
+    // The value the field last had when it was left, committed or written:
+    // never a value a keystroke passed through on the way.
+    Extended CommittedValue() const { return FCommitted; }
+
+    // Values outside AMin..AMax are refused like text that is no number, with
+    // AMessage; the field keeps its last value.
+    void SetRange(Extended AMin, Extended AMax, const QString& AMessage);
 
     // Takes typed text into the stored value as leaving the control does,
     // when the text differs from the stored value's text. Throws EConvertError
@@ -68,6 +77,10 @@ public:
 
     bool IsValidChar(QChar Key) const override;
     void IncrementValue(std::int32_t Delta) override;
+
+Q_SIGNALS:
+    // The focus left with text that reads; the value is taken and shown formatted.
+    void valueCommitted();
 
 protected:
     void keyReleaseEvent(QKeyEvent* AEvent) override;
@@ -82,6 +95,10 @@ private:
     quint16 FDecimal = 2;
     Extended FMult = 1;
     Extended FValue = 0;
+    Extended FCommitted = 0;
+    Extended FMin = -std::numeric_limits<Extended>::infinity();
+    Extended FMax = std::numeric_limits<Extended>::infinity();
+    QString FRangeMessage;
     TNumFloatFormat FFloatFormat = TNumFloatFormat::ffFixed;
     QChar FThSep;
     bool FLeaving = false;

@@ -113,6 +113,17 @@ bool TInputTextDialog::Execute(const QPoint& APos, const QString& Titel, const Q
     UpdateFieldStyle();
     ui->TextFeld->setEditText(AText);
     FitWidthToText(AText);
+    // The field selects its text when it takes the focus as the dialog
+    // opens; the caret goes to its place after that.
+    if (FCaret >= 0) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                ui->TextFeld->lineEdit()->deselect();
+                ui->TextFeld->lineEdit()->setCursorPosition(FCaret);
+            },
+            Qt::QueuedConnection);
+    }
     if (exec() != QDialog::Accepted)
         return false;
     AText = ui->TextFeld->currentText();
@@ -181,4 +192,11 @@ bool InputText(const QPoint& APos, const QString& Titel, const QString& Desc, bo
 bool InputText(const QPoint& APos, const QString& Titel, const QString& Desc, bool ShowTable,
                QString& AText) {
     return InputText(APos, Titel, Desc, ShowTable, QString(), nullptr, false, AText);
+}
+
+bool InputTextAt(const QPoint& APos, const QString& Titel, const QString& Desc, int ACaret,
+                 QString& AText) {
+    const auto dialog = std::make_unique<TInputTextDialog>();
+    dialog->SetCaretPosition(ACaret);
+    return dialog->Execute(APos, Titel, Desc, false, QString(), AText);
 }

@@ -42,6 +42,10 @@ public:
     bool Execute(const QPoint& APos, const QString& Titel, const QString& Desc, bool ShowTable,
                  const QString& AFontName, QString& AText);
 
+    // Where the caret stands in the starting text, nothing selected; -1 (the
+    // default) leaves it at the end.
+    void SetCaretPosition(int APos) { FCaret = APos; }
+
     // Replaces the field's items and text by the texts of AList, sorted
     // ignoring letter case with ASorted.
     void AssignHistory(const TStrings& AList, bool ASorted);
@@ -63,6 +67,7 @@ private:
     std::unique_ptr<Ui::InputTextDialog> ui;
     QString FIniName;
     QString FIniSection;
+    int FCaret = -1;
 };
 
 // Asks for a text with a new dialog that lives for this call only. With AList
@@ -74,3 +79,6 @@ bool InputText(const QPoint& APos, const QString& Titel, const QString& Desc, bo
 // The short form: the field's own font, no history list.
 bool InputText(const QPoint& APos, const QString& Titel, const QString& Desc, bool ShowTable,
                QString& AText);
+// The short form for a text to correct: the caret at ACaret in AText.
+bool InputTextAt(const QPoint& APos, const QString& Titel, const QString& Desc, int ACaret,
+                 QString& AText);

@@ -66,7 +66,11 @@ double NormalizeAngle(double x) {
     if (x <= 0) {
         x = AddTurnsUntilPositive(x);
     }
-    double r = x - TwoPi * std::trunc(x / TwoPi);
+    // Below two turns the truncated quotient is 1 exactly from x = 2pi on (the
+    // division cannot round a smaller x up to 1 or a larger one up to 2), so a
+    // comparison gives its bits without the division.
+    const double Turns = x < 2 * TwoPi ? (x >= TwoPi ? 1.0 : 0.0) : std::trunc(x / TwoPi);
+    double r = x - TwoPi * Turns;
     // A quotient that rounds up to a whole turn leaves a tiny negative rest.
     if (r < 0) {
         r += TwoPi;

@@ -30,7 +30,7 @@ constexpr double SecondsPerDay = 86400;
 void MoonDirectionAt(double JDE, TSearchPosition& Position) {
     double SinSunM = 0;
     const double SunLon = SunLongitudeAt(JDE, SinSunM);
-    TBodyData Moon{};
+    TBodyData Moon; // filled by CalcMoonDirection
     CalcMoonDirection(Moon, JDE, SunLon, SinSunM, ObliquityOf(JDE));
     Position = SearchPositionOf(Moon);
 }
@@ -38,12 +38,13 @@ void MoonDirectionAt(double JDE, TSearchPosition& Position) {
 } // namespace
 
 void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay& Day) {
-    Day = TSearchUTDay{};
+    // Every field of the Sun's part is written; the Moon's waits for AddMoonSearch.
+    Day.HasMoon = false;
     Day.JD = JD;
     Day.Clock = SiderealDayOf(JD);
     const double JDE = JD + DeltaT / SecondsPerDay;
     Day.Obliquity = ObliquityOf(JDE);
-    TBodyData Sun{};
+    TBodyData Sun; // filled by CalcSunEquatorial
     CalcSunEquatorial(Sun, JDE, Day.Obliquity, Day.SinSunM);
     Day.SunLon = Sun.Lon;
     Day.Sun = SearchPositionOf(Sun);
@@ -55,7 +56,7 @@ void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay
 
 void AddMoonSearch(double DeltaT, const TPlace& Place, TSearchUTDay& Day) {
     // The day's start shares the Sun and the obliquity with the Sun's search.
-    TBodyData Moon{};
+    TBodyData Moon; // filled by CalcMoonGeocentric
     CalcMoonGeocentric(Moon, Day.JD + DeltaT / SecondsPerDay, Day.SunLon, Day.SinSunM,
                        Day.Obliquity);
     Day.Moon1 = SearchPositionOf(Moon);

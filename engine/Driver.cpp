@@ -166,7 +166,7 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     Data.EOT = CalcEquationOfTime(Moment.JD);
 
     const TPlace Place = PlaceOf(Lambda, Phi);
-    TMomentBodies Bodies{};
+    TMomentBodies Bodies; // each part filled by the routine that computes it
     CalcObserverPosition(Bodies.Observer, Place, HeightKm, GMST);
     // The Sun and the Moon at the same moment share the obliquity and the
     // Sun's mean anomaly.
@@ -177,8 +177,8 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
 
     StoreSun(Bodies, Data);
     StoreMoon(Bodies, Data);
-    TBodyData SunTimes{};
-    TBodyData MoonTimes{};
+    TBodyData SunTimes; // filled by the day's selection
+    TBodyData MoonTimes;
     if (Shared != nullptr) {
         TSearchUTDays Around{};
         TakeSearchUTDays(*Shared, StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Around);

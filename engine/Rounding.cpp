@@ -5,40 +5,6 @@
 
 namespace LumivoEngine {
 
-namespace {
-
-// std::round of a value whose fraction is not one half: the truncated value,
-// moved one away from zero for a fraction above one half. Both steps are
-// exact, so this is std::round without the library call.
-double RoundNotHalf(double v, double Truncated, double Fraction) {
-    return Fraction > 0.5 ? Truncated + std::copysign(1.0, v) : Truncated;
-}
-
-} // namespace
-
-double RoundHalfEven(double v) {
-    const double Truncated = std::trunc(v);
-    const double Fraction = std::fabs(v - Truncated);
-    if (Fraction == 0.5) {
-        return 2 * std::round(v / 2);
-    }
-    if (!std::isfinite(v)) {
-        return std::round(v);
-    }
-    return RoundNotHalf(v, Truncated, Fraction);
-}
-
-double RoundToDecimals(double x, int Decimals) {
-    // Powers of ten up to 10^22 are exact doubles.
-    static constexpr double Scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    if (!std::isfinite(x)) {
-        return x;
-    }
-    const double Scale =
-        Decimals >= 0 && Decimals < 9 ? Scales[Decimals] : std::pow(10.0, Decimals);
-    return RoundHalfEven(x * Scale) / Scale;
-}
-
 double RoundStoredAngle(double Degrees, int Decimals) {
     // 359.9996 rounded to three decimals would read 360; the circle starts again at 0.
     const double r = RoundToDecimals(Degrees, Decimals);

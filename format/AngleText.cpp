@@ -106,12 +106,16 @@ bool IsWhole(Extended AValue) {
 }
 
 // Minutes and seconds carry no sign of their own and stay below 60.
-bool TryParseSubField(const QString& AText, QChar ASep, Extended& AValue) {
+TAngleFault ParseSubField(const QString& AText, QChar ASep, TAngleFault AOutOfRange,
+                          Extended& AValue) {
     const QChar first = FirstNonBlank(AText);
     if (first == u'-' || first == u'+') {
-        return false;
+        return TAngleFault::afSignedPart;
     }
-    return TryStrToFloat(AText, AValue, ASep) && AValue < MinutesPerDegree;
+    if (!TryStrToFloat(AText, AValue, ASep)) {
+        return TAngleFault::afNotANumber;
+    }
+    return AValue < MinutesPerDegree ? TAngleFault::afNone : AOutOfRange;
 }
 
 // The degree box lets the user type the seconds sign after the seconds.
@@ -127,25 +131,31 @@ QString WithoutSecondsSign(QString AText) {
 
 // Minutes (and seconds) from the text after the degree field; AMinutes holds
 // both as minutes.
-bool TryParseMinutesPart(const QString& ARest, QChar ASep, Extended& AMinutes) {
+TAngleFault ParseMinutesPart(const QString& ARest, QChar ASep, Extended& AMinutes) {
     const qsizetype q = FindFirstOf(ARest, {u':', u'/', u'\''});
     if (q < 0) {
-        return TryParseSubField(ARest, ASep, AMinutes);
+        return ParseSubField(ARest, ASep, TAngleFault::afMinutesRange, AMinutes);
     }
     Extended minutes = 0;
-    if (!TryParseSubField(ARest.left(q), ASep, minutes)) {
-        return false;
+    if (const TAngleFault fault =
+            ParseSubField(ARest.left(q), ASep, TAngleFault::afMinutesRange, minutes);
+        fault != TAngleFault::afNone) {
+        return fault;
     }
     const QString secondsText = ARest.mid(q + 1);
     Extended seconds = 0;
     if (!IsBlank(secondsText)) {
-        if (!IsWhole(minutes) ||
-            !TryParseSubField(WithoutSecondsSign(secondsText), ASep, seconds)) {
-            return false;
+        if (!IsWhole(minutes)) {
+            return TAngleFault::afFractionBeforeField;
+        }
+        if (const TAngleFault fault = ParseSubField(WithoutSecondsSign(secondsText), ASep,
+                                                    TAngleFault::afSecondsRange, seconds);
+            fault != TAngleFault::afNone) {
+            return fault;
         }
     }
     AMinutes = minutes + seconds / MinutesPerDegree;
-    return true;
+    return TAngleFault::afNone;
 }
 
 } // namespace
@@ -164,33 +174,70 @@ QString DegToStr(Extended AValue, TAngleFormat AFormat, int ADigits, int ADecima
     return SignedAngle(AValue < 0, text);
 }
 
-bool TryStrToDeg(const QString& AText, Extended& AValue, QChar ADecSep) {
-    if (AText.isEmpty()) {
+TAngleFault ParseDeg(const QString& AText, Extended& AValue, QChar ADecSep) {
+    if (IsBlank(AText)) {
         AValue = 0;
-        return false;
+        return TAngleFault::afEmpty;
     }
     const QChar sep = ResolveDecimalSeparator(ADecSep);
     const qsizetype p = FindFirstOf(AText, {u':', u'/', u'\u00B0'});
     if (p < 0) {
-        return TryStrToFloat(AText, AValue, sep);
+        return TryStrToFloat(AText, AValue, sep) ? TAngleFault::afNone : TAngleFault::afNotANumber;
     }
     const QString degreeText = AText.left(p);
     const QString rest = AText.mid(p + 1);
     Extended degrees = 0;
     if (!TryStrToFloat(degreeText, degrees, sep)) {
-        return false;
+        return TAngleFault::afNotANumber;
     }
     if (IsBlank(rest)) {
         AValue = degrees;
-        return true;
+        return TAngleFault::afNone;
+    }
+    if (!IsWhole(degrees)) {
+        return TAngleFault::afFractionBeforeField;
     }
     Extended minutes = 0;
-    if (!IsWhole(degrees) || !TryParseMinutesPart(rest, sep, minutes)) {
-        return false;
+    if (const TAngleFault fault = ParseMinutesPart(rest, sep, minutes);
+        fault != TAngleFault::afNone) {
+        return fault;
     }
     const bool negative = FirstNonBlank(degreeText) == u'-';
     AValue = negative ? degrees - minutes / MinutesPerDegree : degrees + minutes / MinutesPerDegree;
+    return TAngleFault::afNone;
+}
+
+bool TryStrToDeg(const QString& AText, Extended& AValue, QChar ADecSep) {
+    if (AText.isEmpty()) {
+        AValue = 0;
+        return false;
+    }
+    Extended value = 0;
+    if (ParseDeg(AText, value, ADecSep) != TAngleFault::afNone) {
+        return false;
+    }
+    AValue = value;
     return true;
+}
+
+QString AngleFaultText(TAngleFault AFault) {
+    switch (AFault) {
+    case TAngleFault::afNone:
+        break;
+    case TAngleFault::afEmpty:
+        return QStringLiteral("keine Eingabe");
+    case TAngleFault::afNotANumber:
+        return QStringLiteral("Grad, Minuten und Sekunden sind Zahlen");
+    case TAngleFault::afSignedPart:
+        return QStringLiteral("ein Vorzeichen steht nur vor den Grad");
+    case TAngleFault::afFractionBeforeField:
+        return QStringLiteral("nur das letzte Feld hat Nachkommastellen");
+    case TAngleFault::afMinutesRange:
+        return QString::fromUtf8("Minuten 0…59");
+    case TAngleFault::afSecondsRange:
+        return QString::fromUtf8("Sekunden 0…59");
+    }
+    return {};
 }
 
 bool TryStrToDeg(const QString& AText, double& AValue, QChar ADecSep) {

@@ -95,6 +95,14 @@ QString TrimLocationName(const QString& AName) {
     return AName.mid(first, last - first);
 }
 
+int LocationNameFaultPos(const QString& AName) {
+    for (qsizetype i = 0; i < AName.size(); ++i) {
+        if (AName[i] == LocationFieldSeparator || AName[i].unicode() < 0x20)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
 QString LocationNameError(const QString& ATrimmedName) {
     if (ATrimmedName.isEmpty())
         return QStringLiteral("Bitte einen Ortsnamen eingeben.");

@@ -44,5 +44,8 @@ bool IsValidLongitude(double ALon);
 // or the empty text when it can. ATrimmedName is the name without leading and
 // trailing blanks.
 QString LocationNameError(const QString& ATrimmedName);
+// Where a name that LocationNameError refuses goes wrong: the first "|" or
+// control character, else 0 (a name of blanks only).
+int LocationNameFaultPos(const QString& AName);
 // The name as it is looked up and saved: without leading and trailing blanks.
 QString TrimLocationName(const QString& AName);

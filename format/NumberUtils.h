@@ -66,7 +66,25 @@ QString FloatToSigStr(Extended AValue, int ADigits, QChar ADecSep, int& AIndex);
 QString DegToStr(Extended AValue, TAngleFormat AFormat, int ADigits, int ADecimal,
                  QChar ADecSep = QChar());
 
+// Why a text is no angle.
+enum class TAngleFault : std::uint8_t {
+    afNone,
+    afEmpty,               // nothing but blanks
+    afNotANumber,          // a field that is no number
+    afSignedPart,          // a sign before the minutes or seconds
+    afFractionBeforeField, // decimals in a field that another follows
+    afMinutesRange,        // minutes of 60 or more
+    afSecondsRange         // seconds of 60 or more
+};
+
 // Parses decimal degrees, degrees and minutes, or degrees, minutes and seconds
-// separated by ":", "/" or the symbols ° ' and a trailing ". Never throws.
+// separated by ":", "/" or the symbols ° ' and a trailing "; AValue is set
+// only when the text reads. Never throws.
+TAngleFault ParseDeg(const QString& AText, Extended& AValue, QChar ADecSep = QChar());
+
+// The reason in words, e.g. "Minuten 0…59"; empty for afNone.
+QString AngleFaultText(TAngleFault AFault);
+
+// ParseDeg without the reason (AValue 0 for the empty text). Never throws.
 bool TryStrToDeg(const QString& AText, Extended& AValue, QChar ADecSep = QChar());
 bool TryStrToDeg(const QString& AText, double& AValue, QChar ADecSep = QChar());

@@ -56,16 +56,18 @@ bool TryParseDecimalOffset(const QString& AText, int& ASeconds) {
 
 QString ZoneOffsetText(int ASeconds) {
     const long long Magnitude = std::llabs(static_cast<long long>(ASeconds));
-    const QChar Sign = ASeconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    const long long Hours = Magnitude / 3600;
-    const long long Minutes = Magnitude % 3600 / 60;
-    const long long Seconds = Magnitude % 60;
-    QString Text = QStringLiteral("%1%2:%3")
-                       .arg(Sign)
-                       .arg(Hours, 2, 10, QLatin1Char('0'))
-                       .arg(Minutes, 2, 10, QLatin1Char('0'));
-    if (Seconds != 0) {
-        Text += QStringLiteral(":%1").arg(Seconds, 2, 10, QLatin1Char('0'));
+    const long long Parts[] = {Magnitude / 3600, Magnitude % 3600 / 60, Magnitude % 60};
+    // "+hh:mm", and ":ss" only when there are seconds; hours beyond 99 keep their digits.
+    QString Text(ASeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'));
+    const int Count = Parts[2] != 0 ? 3 : 2;
+    for (int i = 0; i < Count; ++i) {
+        if (i > 0) {
+            Text += QLatin1Char(':');
+        }
+        if (Parts[i] < 10) {
+            Text += QLatin1Char('0');
+        }
+        Text += QString::number(Parts[i]);
     }
     return Text;
 }

@@ -96,8 +96,34 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
         return {};
     }
     const qint64 Seconds = WallClockSeconds(AHours);
-    const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
-    return Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + ZoneOffsetText(AOffsetSeconds);
+    // Whole days and the seconds of the day, both as QDateTime::addSecs counts them.
+    const qint64 Days = Seconds >= 0 ? Seconds / 86400 : -((-Seconds + 86399) / 86400);
+    const qint64 InDay = Seconds - Days * 86400;
+    const QDate Date = ADate.addDays(Days);
+    if (!Date.isValid() || Date.year() < 1 || Date.year() > 9999) {
+        const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
+        return Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+               ZoneOffsetText(AOffsetSeconds);
+    }
+    // "yyyy-MM-ddTHH:mm:ss" written digit by digit: a JSON line has twelve of them.
+    QChar Text[19];
+    const auto Put = [&Text](int At, qint64 Value, int Width) {
+        for (int i = Width - 1; i >= 0; --i, Value /= 10) {
+            Text[At + i] = QLatin1Char(static_cast<char>('0' + Value % 10));
+        }
+    };
+    Put(0, Date.year(), 4);
+    Text[4] = QLatin1Char('-');
+    Put(5, Date.month(), 2);
+    Text[7] = QLatin1Char('-');
+    Put(8, Date.day(), 2);
+    Text[10] = QLatin1Char('T');
+    Put(11, InDay / 3600, 2);
+    Text[13] = QLatin1Char(':');
+    Put(14, InDay / 60 % 60, 2);
+    Text[16] = QLatin1Char(':');
+    Put(17, InDay % 60, 2);
+    return QString(Text, 19) + ZoneOffsetText(AOffsetSeconds);
 }
 
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,

@@ -43,6 +43,7 @@ const TStop kTabStops[] = {
     {"edEquOfTm", "Zeitgleichung in Minuten (Allgemeine Angaben)"},
     {"btnCalc", "Berechnen"},
     {"btnChart", "Verlauf anzeigen"},
+    {"btCopyResults", "Ergebnisse kopieren"},
     {"BitBtn1", "Über das Programm"},
     {"btExit", "Programm beenden"},
     {"edSunrise", "Aufgang (Sonne)"},

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -100,16 +101,17 @@ TEST_F(LocationsWindowTest, RefusedInputChangesNothing) {
         const char* LatText = nullptr; // typed over the latitude
     };
     const Case cases[] = {
-        {"", 1, 1, "1", "Bitte einen Ortsnamen eingeben."},
-        {"   ", 1, 1, "1", "Bitte einen Ortsnamen eingeben."},
-        {"A|B", 1, 1, "1", "Der Ortsname darf das Zeichen | nicht enthalten."},
-        {"Zwei\nZeilen", 1, 1, "1", "Der Ortsname darf keine Steuerzeichen enthalten."},
         {"Nord", 525, 1, "1", "Die geografische Breite muss zwischen -90° und 90° liegen."},
         {"Ost", 1, -181, "1", "Die geografische Länge muss zwischen -180° und 180° liegen."},
-        {"West", 1, 1, "1", "Ungültige numerische Eingabe", "1:2x"},
-        {"Hoch", 1, 1, "12,5", "'12,5' ist kein gültiger Gleitkommawert"},
+        {"West", 1, 1, "1",
+         "Geografische Breite: '1:2x' ist kein gültiger Winkel (Grad, Minuten und Sekunden sind "
+         "Zahlen).",
+         "1:2x"},
+        {"Hoch", 1, 1, "1-2", "Ellipsoidische Höhe: '1-2' ist kein gültiger Gleitkommawert"},
+        {"Tief", 1, 1, "-20000",
+         "Die ellipsoidische Höhe muss zwischen -12 000 m und 1 000 000 m liegen."},
         // An existing place stays where it is with its old values.
-        {"kiel", 1, 1, "abc", "'abc' ist kein gültiger Gleitkommawert"},
+        {"kiel", 1, 1, "abc", "Ellipsoidische Höhe: 'abc' ist kein gültiger Gleitkommawert"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -129,6 +131,46 @@ TEST_F(LocationsWindowTest, RefusedInputChangesNothing) {
     }
     // A height that does not read would be reported again at exit.
     W.Child<TFloatEdit>("edHeight")->SetValue(0);
+}
+
+// A name that cannot be saved is refused with its reason and offered again
+// as typed, the caret at the fault; corrected, it is saved, cancelled, nothing is.
+TEST_F(LocationsWindowTest, ARefusedNameIsOfferedAgainAtItsFault) {
+    struct Case {
+        const char* Typed;
+        const char* Message;
+        int Caret;
+        const char* Corrected; // nullptr: the second dialog is cancelled
+    };
+    const Case cases[] = {
+        {"", "Bitte einen Ortsnamen eingeben.", 0, nullptr},
+        {"   ", "Bitte einen Ortsnamen eingeben.", 0, "Ulm"},
+        {"A|B", "Der Ortsname darf das Zeichen | nicht enthalten.", 1, "AB"},
+        {"Zwei\nZeilen", "Der Ortsname darf keine Steuerzeichen enthalten.", 4, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        ResetModals();
+        const QStringList before = W.PlaceNames();
+        AnswerNameDialog(QString::fromUtf8(c.Typed));
+        AnswerNext(QMessageBox::Ok);
+        WhenModal([&c](QWidget* ADialog) {
+            auto* field = ChildOf<QComboBox>(ADialog, "TextFeld");
+            EXPECT_EQ(field->currentText(), QString::fromUtf8(c.Typed));
+            EXPECT_EQ(field->lineEdit()->cursorPosition(), c.Caret);
+            EXPECT_FALSE(field->lineEdit()->hasSelectedText());
+            if (c.Corrected)
+                field->setEditText(QString::fromUtf8(c.Corrected));
+            ChildOf<QPushButton>(ADialog, c.Corrected ? "OKBtn" : "CancelBtn")->click();
+        });
+        W.Child<QPushButton>("btSavePos")->click();
+        EXPECT_EQ(ModalTexts().value(1), QString::fromUtf8(c.Message));
+        EXPECT_EQ(ModalsAnswered(), 3);
+        QStringList expected = before;
+        if (c.Corrected)
+            expected << QString::fromUtf8(c.Corrected);
+        EXPECT_EQ(W.PlaceNames(), expected);
+    }
 }
 
 TEST_F(LocationsWindowTest, CancelledNameDialogSavesNothing) {

@@ -156,13 +156,22 @@ TEST_F(LvWindowTest, BadInputChangesNothing) {
         const char* Message;
     };
     const Case cases[] = {
-        {"edHeight", "abc", "'abc' ist kein gültiger Gleitkommawert"},
-        {"edDeltaT", "1x", "'1x' ist kein gültiger Gleitkommawert"},
+        {"edHeight", "abc", "Ellipsoidische Höhe: 'abc' ist kein gültiger Gleitkommawert"},
+        {"edDeltaT", "1x", "Delta T: '1x' ist kein gültiger Gleitkommawert"},
         {"dcbLat", "525", "Die geografische Breite muss zwischen -90° und 90° liegen."},
         {"dcbLon", "-180.5", "Die geografische Länge muss zwischen -180° und 180° liegen."},
+        {"dcbLat", "12:75",
+         "Geografische Breite: '12:75' ist kein gültiger Winkel (Minuten 0…59)."},
+        {"dcbLon", "", "Geografische Länge: '' ist kein gültiger Winkel (keine Eingabe)."},
+        // Beyond these the model gives nonsense («NAN» in six fields for 1E300 m).
+        {"edHeight", "1E300",
+         "Die ellipsoidische Höhe muss zwischen -12 000 m und 1 000 000 m liegen."},
+        {"edHeight", "-12000.1",
+         "Die ellipsoidische Höhe muss zwischen -12 000 m und 1 000 000 m liegen."},
+        {"edDeltaT", "1E20", "Delta T muss zwischen -100 000 s und 1 000 000 s liegen."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Control);
+        SCOPED_TRACE(std::string(c.Control) + " " + c.Text);
         SetInputs(kBerlin);
         Calculate();
         const TLumivoData before = Window->Data();
@@ -233,21 +242,23 @@ TEST_F(LvWindowTest, TodayButtonSetsTheClockAndCalculates) {
     EXPECT_EQ(DateTimeToTime(data.DateTime), QTime(10, 15));
 }
 
-TEST_F(LvWindowTest, DeltaTButtonShowsTheEstimateForTheComputersDate) {
+// The estimate belongs to the date in the date box, whatever the clock says,
+// and the results follow it.
+TEST_F(LvWindowTest, DeltaTButtonEstimatesForTheDateBoxAndRecalculates) {
     SetLvClock([] { return QDateTime(QDate(2030, 6, 15), QTime(12, 0)); });
+    Window->show();
+    ASSERT_TRUE(WaitFor([&] { return Window->isVisible(); }));
     TLvInputs inputs = kBerlin;
-    inputs.Date = QDate(1990, 1, 1);
+    inputs.Date = QDate(1500, 1, 1);
     SetInputs(inputs);
     Calculate();
-    const TLumivoData before = Window->Data();
-    const QStringList texts = ResultTexts();
 
     Child<QPushButton>("btDeltaT")->click();
-    const double expected = EstimateDeltaT(DateToDateTime(QDate(2030, 6, 15)));
+    const double expected = EstimateDeltaT(DateToDateTime(QDate(1500, 1, 1)));
     EXPECT_EQ(static_cast<double>(Child<TFloatEdit>("edDeltaT")->StoredValue()), expected);
-    EXPECT_NE(expected, EstimateDeltaT(DateToDateTime(QDate(1990, 1, 1))));
-    ExpectSameRecord(Window->Data(), before);
-    EXPECT_EQ(ResultTexts(), texts);
+    EXPECT_NE(expected, EstimateDeltaT(DateToDateTime(QDate(2030, 6, 15))));
+    inputs.DeltaT = expected;
+    ExpectSameRecord(Window->Data(), EngineRecord(inputs));
 }
 
 TEST_F(LvWindowTest, TwilightChoiceSwitchesOnlyThePage) {

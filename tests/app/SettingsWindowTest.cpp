@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -172,22 +173,34 @@ TEST_F(SettingsWindowTest, AWindowOutOfSightOpensOnAMonitor) {
     }
 }
 
+// Text that does not read at exit is reported while the window is still
+// there; the file gets the value the field last had when it was left,
+// calculated or loaded, never a keystroke's value on the way («1» of «1-2»).
 TEST_F(SettingsWindowTest, AnUnreadableFieldAtExitKeepsEverythingElse) {
     const TFormatSettingsScope point(u'.', u',');
     {
         TSettingsWindow w;
+        w.Form->show();
+        ASSERT_TRUE(WaitFor([&] { return w.Form->isVisible(); }));
         w.Child<TFloatEdit>("edHeight")->SetValue(35);
         w.SavePlace("Kiel");
         // The daylight-saving box is the user's in whole-hour mode only.
         w.Child<QComboBox>("cxTimeZone")->setCurrentIndex(12);
         w.Child<QCheckBox>("cbDaylightSaving")->setChecked(true);
-        w.Child<TFloatEdit>("edHeight")->setText("35m");
+        auto* height = w.Child<TFloatEdit>("edHeight");
+        height->setFocus();
+        height->selectAll();
+        QTest::keyClicks(height, "1-2");
         w.Child<TFloatEdit>("edDeltaT")->SetValue(70);
         w.Child<TDegreeComboBox>("dcbLon")->SetValue(200);
-        AnswerNext(QMessageBox::Ok);
+        WhenModal([&w](QWidget* ABox) {
+            EXPECT_TRUE(w.Form->isVisible());
+            PressButton(ABox, QMessageBox::Ok);
+        });
+        w.Child<QPushButton>("btExit")->click();
         w.Close();
     }
-    EXPECT_EQ(ModalTexts().last(), "'35m' ist kein gültiger Gleitkommawert");
+    EXPECT_EQ(ModalTexts().last(), "Ellipsoidische Höhe: '1-2' ist kein gültiger Gleitkommawert");
     const TMemIniFile ini(Folder.IniName());
     EXPECT_EQ(ini.ReadString("Config", "Height", ""), "35");
     EXPECT_EQ(ini.ReadString("Config", "DeltaT", ""), "70");

@@ -1,6 +1,7 @@
 // Many dates: a year of CSV read back with a CSV reader, and the text forms.
 #include "CliRun.h"
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/RecordFields.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
@@ -137,6 +138,9 @@ TEST(CliAlmanac, OneDateShowsEveryFieldOfTheWindowInItsOrder) {
     for (const TDisplayField& field : DisplayFields()) {
         SCOPED_TRACE(field.ControlName);
         QString expected = QString::fromUtf8(field.Caption) + ": " + DisplayText(field, engine);
+        if (const TDayEvent* event = FindDayEvent(QString::fromUtf8(field.FieldName));
+            event && !EventStateText(*event, engine).isEmpty())
+            expected += " (" + EventStateText(*event, engine) + ')';
         if (*field.Unit)
             expected += ' ' + QString::fromUtf8(field.Unit);
         while (at < lines.size() && lines[at].trimmed() != expected)
@@ -145,6 +149,9 @@ TEST(CliAlmanac, OneDateShowsEveryFieldOfTheWindowInItsOrder) {
     }
     EXPECT_TRUE(lines.contains(QStringLiteral("Sonne")));
     EXPECT_TRUE(lines.contains(QStringLiteral("Mond")));
+    // Berlin's midsummer night never gets astronomically dark.
+    EXPECT_TRUE(lines.contains(
+        QString::fromUtf8("      morgens: --:-- (ganztägig höher als 18° unter dem Horizont)")));
 }
 
 TEST(CliAlmanac, SeveralDatesAreAnAlignedTable) {

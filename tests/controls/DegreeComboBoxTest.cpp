@@ -3,6 +3,7 @@
 #include "controls/NumberEd.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <cmath>
@@ -91,21 +92,43 @@ TEST_F(DegreeComboBoxTest, TypingRefusesWhatCannotFormAnAngle) {
     TDegreeWindow window;
     window.Retype(QStringLiteral("abc"));
     EXPECT_EQ(QString(), window.Text());
+    // The comma is the other decimal separator here: it is taken as the point.
     window.Retype(QStringLiteral("x1e2°3'4\"5/6:7.8,9"));
-    EXPECT_EQ(QStringLiteral("12°3'4\"5/6:7.89"), window.Text());
+    EXPECT_EQ(QStringLiteral("12°3'4\"5/6:7.8.9"), window.Text());
 }
 
-TEST_F(DegreeComboBoxTest, ClearedOrBadTextGivesTheMessageAndZero) {
-    for (const char16_t* typed : {u"", u"12:75", u"::"}) {
-        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+// Text that is no angle keeps the last value and the text for correcting,
+// and the message names the field and what is wrong.
+TEST_F(DegreeComboBoxTest, BadTextKeepsTheLastValueAndNamesTheReason) {
+    struct Case {
+        const char16_t* Typed;
+        const char16_t* Message;
+    };
+    const Case cases[] = {
+        {u"", u"Geografische Breite: '' ist kein gültiger Winkel (keine Eingabe)."},
+        {u"12:75", u"Geografische Breite: '12:75' ist kein gültiger Winkel (Minuten 0…59)."},
+        {u"12:30:60", u"Geografische Breite: '12:30:60' ist kein gültiger Winkel (Sekunden 0…59)."},
+        {u"12:-3", u"Geografische Breite: '12:-3' ist kein gültiger Winkel (ein Vorzeichen steht "
+                   u"nur vor den Grad)."},
+        {u"12.5:30",
+         u"Geografische Breite: '12.5:30' ist kein gültiger Winkel (nur das letzte Feld "
+         u"hat Nachkommastellen)."},
+        {u"::", u"Geografische Breite: '::' ist kein gültiger Winkel (Grad, Minuten und Sekunden "
+                u"sind Zahlen)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.Typed).toStdString());
         ResetModals();
         TDegreeWindow window;
-        window.Retype(QString::fromUtf16(typed));
+        auto* caption =
+            new QLabel(QStringLiteral("Geografische &Breite"), window.Control()->parentWidget());
+        caption->setBuddy(window.Control());
+        window.Retype(QString::fromUtf16(c.Typed));
         AnswerNext(QMessageBox::Ok);
         window.Leave();
-        EXPECT_EQ(QStringList{QStringLiteral("Ungültige numerische Eingabe")}, ModalTexts());
-        EXPECT_EQ(0, window->Value());
-        EXPECT_EQ(QStringLiteral("0:00:00.0"), window.Text());
+        EXPECT_EQ(QStringList{QString::fromUtf16(c.Message)}, ModalTexts());
+        EXPECT_EQ(55.123L, window->Value());
+        EXPECT_EQ(QString::fromUtf16(c.Typed), window.Text());
         EXPECT_FALSE(WaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 100));
     }
 }
@@ -122,7 +145,7 @@ TEST_F(DegreeComboBoxTest, ABoxClosedWithAKeyOpensNoSecondBox) {
         ReleaseOnFocus(key);
         EXPECT_FALSE(WaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 300));
         EXPECT_EQ(1, ModalsAnswered());
-        EXPECT_EQ(0, window->Value());
+        EXPECT_EQ(55.123L, window->Value());
     }
 }
 

@@ -111,7 +111,6 @@ TEST_F(FloatEditTest, UnfinishedTextGivesTheStoredValueAndOtherTextRaises) {
         const char16_t* Message;
     };
     const Case cases[] = {
-        {u"12,5", u"'12,5' ist kein gültiger Gleitkommawert"},
         {u"1-", u"'1-' ist kein gültiger Gleitkommawert"},
         {u" 1 2-", u"' 1 2-' ist kein gültiger Gleitkommawert"},
         {u"e", u"'e' ist kein gültiger Gleitkommawert"},
@@ -130,8 +129,9 @@ TEST_F(FloatEditTest, UnfinishedTextGivesTheStoredValueAndOtherTextRaises) {
 
 TEST_F(FloatEditTest, TypingRefusesWhatCannotFormANumber) {
     TEditWindow window;
+    // The comma stands for the decimal point (the field groups no digits).
     window.Retype(QStringLiteral("1a2,b3 E-4e+5x"));
-    EXPECT_EQ(QStringLiteral("123 E-4e+5"), window->text());
+    EXPECT_EQ(QStringLiteral("12.3 E-4e+5"), window->text());
     window.Retype(QStringLiteral("4.7k"));
     EXPECT_EQ(QStringLiteral("4.7"), window->text());
 }

@@ -2,9 +2,11 @@
 // day, each in the offset valid at its own instant, checked against the
 // engine run in plain UT and converted.
 #include "places/ZonedCalc.h"
+#include "places/ZoneOffsetText.h"
 
 #include "platform/DateTimeUtils.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -222,4 +224,32 @@ TEST(ZonedCalc, AMovedTimeIsTheMomentItWasMovedTo) {
         CalcZonedLumivoData(52.52, 13.405, 34, QDate(), {2, 30}, Berlin, DeltaTSeconds);
     EXPECT_FALSE(Invalid.Moment.Moment.isValid());
     EXPECT_TRUE(std::isnan(Invalid.Data.SunRise));
+}
+
+// The event texts are written digit by digit: they must read as Qt writes the
+// same wall-clock moment, over days before, in and after the date and at the
+// ends of the calendar.
+TEST(ZonedCalc, LocalIsoTextIsQtsDateTimeText) {
+    const QDate Dates[] = {QDate(1, 1, 1), QDate(2024, 2, 29), QDate(2024, 12, 31),
+                           QDate(9999, 12, 31)};
+    const int Offsets[] = {0, 3600, -34200, 3208, -43200, 50400};
+    int Differ = 0;
+    for (const QDate& Date : Dates) {
+        for (double Hours = -30; Hours < 50; Hours += 0.987654321) {
+            for (const int Offset : Offsets) {
+                const QDateTime Wall =
+                    QDateTime(Date, QTime(0, 0), QTimeZone::utc()).addSecs(WallClockSeconds(Hours));
+                const QString Want =
+                    Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + ZoneOffsetText(Offset);
+                const QString Got = LocalIsoText(Date, Hours, Offset);
+                if (Got != Want && ++Differ <= 5) {
+                    ADD_FAILURE() << Date.toString(Qt::ISODate).toStdString() << " " << Hours
+                                  << ": " << Got.toStdString() << " instead of "
+                                  << Want.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Differ, 0);
+    EXPECT_TRUE(LocalIsoText(QDate(2024, 1, 1), std::nan(""), 0).isEmpty());
 }

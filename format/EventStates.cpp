@@ -1,0 +1,115 @@
+#include "format/EventStates.h"
+
+#include <cmath>
+
+namespace {
+
+using D = TLumivoData;
+
+constexpr char kAboveHorizon[] = "ganztägig über dem Horizont";
+constexpr char kBelowHorizon[] = "ganztägig unter dem Horizont";
+
+constexpr TDayEvent Horizon(const char* AName, double D::*ATime, double D::*ARising,
+                            double D::*ASetting, double D::*AAltitude, double D::*ADiameter,
+                            const char* ANotThisDay) {
+    return {AName, ATime,     ARising,     ASetting,      AAltitude,
+            0.0,   ADiameter, ANotThisDay, kAboveHorizon, kBelowHorizon};
+}
+
+constexpr TDayEvent Twilight(const char* AName, double D::*ATime, double D::*ARising,
+                             double D::*ASetting, double ADepth, const char* ANotThisDay,
+                             const char* AAbove, const char* ABelow) {
+    return {AName,   ATime,   ARising,     ASetting, &D::SunAlt,
+            -ADepth, nullptr, ANotThisDay, AAbove,   ABelow};
+}
+
+const TDayEvent kEvents[] = {
+    Twilight("SunAstronomicalTwilightMorning", &D::SunAstronomicalTwilightMorning,
+             &D::SunAstronomicalTwilightMorning, &D::SunAstronomicalTwilightEvening, 18,
+             "keine astronomische Morgendämmerung an diesem Tag",
+             "ganztägig höher als 18° unter dem Horizont",
+             "ganztägig tiefer als 18° unter dem Horizont"),
+    Twilight("SunNauticalTwilightMorning", &D::SunNauticalTwilightMorning,
+             &D::SunNauticalTwilightMorning, &D::SunNauticalTwilightEvening, 12,
+             "keine nautische Morgendämmerung an diesem Tag",
+             "ganztägig höher als 12° unter dem Horizont",
+             "ganztägig tiefer als 12° unter dem Horizont"),
+    Twilight("SunCivilTwilightMorning", &D::SunCivilTwilightMorning, &D::SunCivilTwilightMorning,
+             &D::SunCivilTwilightEvening, 6, "keine bürgerliche Morgendämmerung an diesem Tag",
+             "ganztägig höher als 6° unter dem Horizont",
+             "ganztägig tiefer als 6° unter dem Horizont"),
+    Horizon("SunRise", &D::SunRise, &D::SunRise, &D::SunSet, &D::SunAlt, &D::SunDiameter,
+            "kein Sonnenaufgang an diesem Tag"),
+    Horizon("SunTransit", &D::SunTransit, &D::SunRise, &D::SunSet, &D::SunAlt, &D::SunDiameter,
+            "kein Höchststand der Sonne an diesem Tag"),
+    Horizon("SunSet", &D::SunSet, &D::SunRise, &D::SunSet, &D::SunAlt, &D::SunDiameter,
+            "kein Sonnenuntergang an diesem Tag"),
+    Twilight("SunCivilTwilightEvening", &D::SunCivilTwilightEvening, &D::SunCivilTwilightMorning,
+             &D::SunCivilTwilightEvening, 6, "keine bürgerliche Abenddämmerung an diesem Tag",
+             "ganztägig höher als 6° unter dem Horizont",
+             "ganztägig tiefer als 6° unter dem Horizont"),
+    Twilight("SunNauticalTwilightEvening", &D::SunNauticalTwilightEvening,
+             &D::SunNauticalTwilightMorning, &D::SunNauticalTwilightEvening, 12,
+             "keine nautische Abenddämmerung an diesem Tag",
+             "ganztägig höher als 12° unter dem Horizont",
+             "ganztägig tiefer als 12° unter dem Horizont"),
+    Twilight("SunAstronomicalTwilightEvening", &D::SunAstronomicalTwilightEvening,
+             &D::SunAstronomicalTwilightMorning, &D::SunAstronomicalTwilightEvening, 18,
+             "keine astronomische Abenddämmerung an diesem Tag",
+             "ganztägig höher als 18° unter dem Horizont",
+             "ganztägig tiefer als 18° unter dem Horizont"),
+    Horizon("MoonRise", &D::MoonRise, &D::MoonRise, &D::MoonSet, &D::MoonAlt, &D::MoonDiameter,
+            "kein Mondaufgang an diesem Tag"),
+    Horizon("MoonTransit", &D::MoonTransit, &D::MoonRise, &D::MoonSet, &D::MoonAlt,
+            &D::MoonDiameter, "kein Höchststand des Mondes an diesem Tag"),
+    Horizon("MoonSet", &D::MoonSet, &D::MoonRise, &D::MoonSet, &D::MoonAlt, &D::MoonDiameter,
+            "kein Monduntergang an diesem Tag"),
+};
+
+constexpr double kArcMinutesPerDegree = 60;
+
+// The apparent altitude of the body's centre at the event.
+double Threshold(const TDayEvent& AEvent, const TLumivoData& AData) {
+    if (!AEvent.Diameter)
+        return AEvent.EventAltitude;
+    return AEvent.EventAltitude - AData.*AEvent.Diameter / 2 / kArcMinutesPerDegree;
+}
+
+} // namespace
+
+std::span<const TDayEvent> DayEvents() {
+    return kEvents;
+}
+
+const TDayEvent* FindDayEvent(const QString& AFieldName) {
+    for (const TDayEvent& event : kEvents) {
+        if (AFieldName == QLatin1String(event.FieldName))
+            return &event;
+    }
+    return nullptr;
+}
+
+TEventState EventState(const TDayEvent& AEvent, const TLumivoData& AData) {
+    if (!std::isnan(AData.*AEvent.Time))
+        return TEventState::esHappens;
+    if (!std::isnan(AData.*AEvent.Rising) || !std::isnan(AData.*AEvent.Setting))
+        return TEventState::esNotThisDay;
+    // No crossing on the whole day: the body is on one side of the event's
+    // altitude all day, and the chosen time tells which.
+    return AData.*AEvent.Altitude > Threshold(AEvent, AData) ? TEventState::esAlwaysAbove
+                                                             : TEventState::esAlwaysBelow;
+}
+
+QString EventStateText(const TDayEvent& AEvent, const TLumivoData& AData) {
+    switch (EventState(AEvent, AData)) {
+    case TEventState::esHappens:
+        return {};
+    case TEventState::esNotThisDay:
+        return QString::fromUtf8(AEvent.NotThisDay);
+    case TEventState::esAlwaysAbove:
+        return QString::fromUtf8(AEvent.AlwaysAbove);
+    case TEventState::esAlwaysBelow:
+        return QString::fromUtf8(AEvent.AlwaysBelow);
+    }
+    return {};
+}
