@@ -86,6 +86,7 @@ void TfrmLvMain::FormCreate() {
     FillTimeZones();
     IniName = MakeFileName(GetShellFolder(CSIDL_APPDATA), PrgName, QStringLiteral("ini"));
     ReadSettings();
+    FillPosList();
     // A zone read from the file has a clock of its own.
     SetNow();
     UpdateDaylightSavingBox();

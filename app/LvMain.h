@@ -109,6 +109,9 @@ private:
 
     // The saved places: cbPosList shows their names in list order.
     void FillPosList();
+    // Writes the settings file after a change of the saved places and shows
+    // the places as the file now holds them.
+    void StorePlaces();
     void cbPosListActivated(int AIndex);
     void RecallChosenPlace();
 

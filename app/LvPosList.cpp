@@ -73,8 +73,17 @@ void TfrmLvMain::SavePlace(const QString& AName, double ALat, double ALon, doubl
         extras.insert(SettingsKeys::LocationZones, zone->Text());
     FLocations.Store(AName, ALat, ALon, AHgt, extras);
     FPlaceNameSuggestion.clear();
+    StorePlaces();
+}
+
+void TfrmLvMain::StorePlaces() {
+    // Shown before the write, so a write that fails still leaves the list as
+    // the window holds it; again after it when other windows' changes came in.
     FillPosList();
+    const QStringList listed = FLocations.Names();
     WriteSettings();
+    if (FLocations.Names() != listed)
+        FillPosList();
 }
 
 void TfrmLvMain::cbPosListDropDown() {
@@ -124,8 +133,7 @@ void TfrmLvMain::btRemPosClick() {
     };
     if (!FLocations.Edit(edit))
         return;
-    FillPosList();
-    WriteSettings();
+    StorePlaces();
 }
 
 void TfrmLvMain::FillPosList() {

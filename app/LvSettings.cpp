@@ -96,7 +96,6 @@ void TfrmLvMain::ReadSettings() {
     ApplyInputs(*ui, settings);
     FChartState = settings.Chart;
     FLocations.Load(settings.Places);
-    FillPosList();
     SetHistory(ui->dcbLat, settings.Latitudes);
     SetHistory(ui->dcbLon, settings.Longitudes);
     // Said once, when the window is up; the window starts with its defaults.
@@ -111,7 +110,7 @@ void TfrmLvMain::ReadSettings() {
 // places other windows saved or removed meanwhile are kept, lays this window's
 // own changes of the places onto them, and writes the whole file in one go,
 // so a failed write leaves the previous file as it was (and raises its error).
-// The list then shows the places as written.
+// FLocations then holds the places as written.
 void TfrmLvMain::WriteSettings() {
     TLvSettings settings = CurrentInputs(*ui);
     settings.Top = pos().y();
@@ -130,10 +129,7 @@ void TfrmLvMain::WriteSettings() {
         settings.Places = places;
         WriteLvSettings(AIni, settings);
     });
-    const QStringList listed = FLocations.Names();
     FLocations.Load(places);
-    if (FLocations.Names() != listed)
-        FillPosList();
     if (!notice.isEmpty())
         ShowNotice(notice);
 }

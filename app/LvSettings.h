@@ -10,16 +10,19 @@
 #include <optional>
 
 struct TLvSettings {
+    // Every «Config» value at its default (the table in ConfigKeys.cpp).
+    TLvSettings();
+
     // The window's frame position (what QWidget::pos() gives); absent until
     // the file holds a readable value, then the system's choice stays.
     std::optional<int> Top;
     std::optional<int> Left;
-    double Lat = 50;   // degrees, north positive
-    double Lon = 10;   // degrees, east positive
-    double Height = 0; // metres
-    double DeltaT = 0; // seconds
-    int TimeZone = 1;  // hours, -11..12
-    bool DaylightSaving = false;
+    double Lat{};    // degrees, north positive
+    double Lon{};    // degrees, east positive
+    double Height{}; // metres
+    double DeltaT{}; // seconds
+    int TimeZone{};  // hours, -11..12
+    bool DaylightSaving{};
     // The named zone ("Europe/Berlin", or a fixed "+05:30"), or empty for the
     // whole-hour zone above. In named mode TimeZone and DaylightSaving hold
     // the whole-hour entry nearest to the zone's offset now, for versions

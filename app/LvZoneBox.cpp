@@ -11,16 +11,20 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyledItemDelegate>
 #include <QTimeZone>
 
 namespace {
 
 // Item data of the list: the zone as the settings file stores it (empty for
-// whole hours and the separator) and the text typing is matched against.
+// whole hours and the separator), the text typing is matched against, and
+// the text the open lists show.
 constexpr int ZoneTextRole = Qt::UserRole;
 constexpr int ZoneSearchRole = Qt::UserRole + 1;
+constexpr int ZoneListTextRole = Qt::UserRole + 2;
 // Entries the open list shows at once.
 constexpr int ZoneListRows = 20;
 
@@ -35,6 +39,38 @@ public:
     using QCompleter::QCompleter;
     QString pathFromIndex(const QModelIndex& AIndex) const override {
         return AIndex.data(Qt::DisplayRole).toString();
+    }
+};
+
+// The open lists show each named zone with its German name and offset; the
+// closed box shows its id, which fits.
+class TZoneListDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* AOption, const QModelIndex& AIndex) const override {
+        QStyledItemDelegate::initStyleOption(AOption, AIndex);
+        if (const QString text = AIndex.data(ZoneListTextRole).toString(); !text.isEmpty())
+            AOption->text = text;
+    }
+    void paint(QPainter* APainter, const QStyleOptionViewItem& AOption,
+               const QModelIndex& AIndex) const override {
+        if (!IsSeparator(AIndex))
+            return QStyledItemDelegate::paint(APainter, AOption, AIndex);
+        const int middle = AOption.rect.center().y();
+        APainter->setPen(AOption.palette.color(QPalette::Mid));
+        APainter->drawLine(AOption.rect.left(), middle, AOption.rect.right(), middle);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& AOption, const QModelIndex& AIndex) const override {
+        if (IsSeparator(AIndex))
+            return QSize(1, 5);
+        return QStyledItemDelegate::sizeHint(AOption, AIndex);
+    }
+
+private:
+    static bool IsSeparator(const QModelIndex& AIndex) {
+        return AIndex.data(Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator");
     }
 };
 
@@ -67,9 +103,11 @@ TZoneComboBox::TZoneComboBox(QWidget* parent) : QComboBox(parent) {
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setMaxVisibleItems(ZoneListRows);
     setCompleter(completer);
+    setItemDelegate(new TZoneListDelegate(this));
+    completer->popup()->setItemDelegate(new TZoneListDelegate(completer->popup()));
     // Return reaches the line edit, also past the list of matches.
     connect(lineEdit(), &QLineEdit::returnPressed, this, &TZoneComboBox::CommitText);
-    // A named zone's text is longer than the box: its id at the start shows.
+    // An id longer than the box shows its start.
     connect(this, &QComboBox::currentIndexChanged, this, [this] { lineEdit()->home(false); });
 }
 
@@ -77,18 +115,19 @@ void TZoneComboBox::FillZones(const QList<QByteArray>& ANamedZones, const QDateT
     clear();
     for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset) {
         const QString text = TimeZoneText(offset);
-        AddZone(text, QString(), text);
+        AddZone(text, text, QString(), text);
     }
     insertSeparator(count());
     for (const QByteArray& zone : ANamedZones) {
+        const QString id = QString::fromLatin1(zone);
         const QString text = NamedZoneDisplayText(zone, AAt);
-        AddZone(text, QString::fromLatin1(zone), NamedZoneSearchText(zone, text));
+        AddZone(id, text, id, NamedZoneSearchText(zone, text));
     }
 
     // The open lists are as wide as their longest entry.
     int widest = 0;
     for (int i = 0; i < count(); ++i)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+        widest = std::max(widest, fontMetrics().horizontalAdvance(ListText(i)));
     const int listWidth = widest + view()->verticalScrollBar()->sizeHint().width() +
                           4 * fontMetrics().averageCharWidth();
     view()->setMinimumWidth(listWidth);
@@ -107,7 +146,7 @@ void TZoneComboBox::SelectZone(const TZoneSpec& AZone) {
     int index = findData(zoneText, ZoneTextRole, Qt::MatchExactly);
     if (index < 0) {
         const QString text = QStringLiteral("UTC") + ZoneOffsetText(AZone.FixedSeconds());
-        AddZone(AZone.IsNamed() ? zoneText : text, zoneText, text);
+        AddZone(text, text, zoneText, text);
         index = count() - 1;
     }
     setCurrentIndex(index);
@@ -159,8 +198,13 @@ void TZoneComboBox::focusOutEvent(QFocusEvent* AEvent) {
     QComboBox::focusOutEvent(AEvent);
 }
 
-void TZoneComboBox::AddZone(const QString& AText, const QString& AZoneText,
-                            const QString& ASearchText) {
+QString TZoneComboBox::ListText(int AIndex) const {
+    return itemData(AIndex, ZoneListTextRole).toString();
+}
+
+void TZoneComboBox::AddZone(const QString& AText, const QString& AListText,
+                            const QString& AZoneText, const QString& ASearchText) {
     addItem(AText, AZoneText);
     setItemData(count() - 1, ASearchText, ZoneSearchRole);
+    setItemData(count() - 1, AListText, ZoneListTextRole);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The zone box: the 24 whole-hour zones of the fixed list first, exactly as
 // they have always been listed (position = offset + 11), then, below a
-// separator, the named zones sorted by their id. Typing any part of a named
+// separator, the named zones sorted by their id, each listed with its German
+// name and offset («Europe/Berlin – Mitteleuropäische Normalzeit
+// (UTC+01:00)») and shown by its id once chosen. Typing any part of a named
 // zone's id, its German name, a city of its id or its offset offers the
 // matching zones in a list below the box.
 #include "places/ZoneSpec.h"
@@ -38,9 +40,13 @@ public:
     // text that equals an entry's (apart from letter case) selects it.
     void CommitText();
 
+    // The text the open lists show for entry AIndex.
+    QString ListText(int AIndex) const;
+
 protected:
     void focusOutEvent(QFocusEvent* AEvent) override;
 
 private:
-    void AddZone(const QString& AText, const QString& AZoneText, const QString& ASearchText);
+    void AddZone(const QString& AText, const QString& AListText, const QString& AZoneText,
+                 const QString& ASearchText);
 };

@@ -1,8 +1,6 @@
 #include "app/SettingsFile.h"
 
 #include "app/LocationText.h"
-#include "app/LvTimeZones.h"
-#include "app/LvZoneText.h"
 #include "app/PlaceRecords.h"
 #include "format/InputFormats.h"
 #include "format/NumberUtils.h"
@@ -10,66 +8,10 @@
 #include "platform/MemIniFile.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 namespace {
 
 using namespace SettingsKeys;
-
-// The integer the key holds, or nothing when it is missing or does not read:
-// a value that reads gives the same answer whatever the default.
-std::optional<int> ReadIntegerValue(const TMemIniFile& AIni, const QString& ASection,
-                                    const QString& AIdent) {
-    const int low = AIni.ReadInteger(ASection, AIdent, INT_MIN);
-    if (low != INT_MIN || AIni.ReadInteger(ASection, AIdent, INT_MAX) == INT_MIN)
-        return low;
-    return std::nullopt;
-}
-
-void ReadFloatValue(const TMemIniFile& AIni, const QString& AIdent, double& AValue) {
-    double read = 0;
-    if (TryReadFloatEitherSeparator(AIni.ReadString(Config, AIdent, QString()), read))
-        AValue = read;
-}
-
-void ReadCoordinate(const TMemIniFile& AIni, const QString& AIdent, bool (*AValid)(double),
-                    double& AValue) {
-    double read = AValue;
-    ReadFloatValue(AIni, AIdent, read);
-    if (AValid(read))
-        AValue = read;
-}
-
-// A file of a version without named zones holds only the whole-hour zone;
-// a zone name this computer does not know falls back to it as well.
-void ReadZoneName(const TMemIniFile& AIni, bool AHourRead, TLvSettings& ASettings) {
-    if (AIni.ValueExists(Config, TimeZoneName)) {
-        TZoneSpec zone;
-        ASettings.NamedZone =
-            TryReadZoneText(AIni.ReadString(Config, TimeZoneName, QString()), zone) ? zone.Text()
-                                                                                    : QString();
-    } else if (AHourRead) {
-        ASettings.NamedZone.clear();
-    }
-}
-
-void ReadConfig(const TMemIniFile& AIni, TLvSettings& ASettings) {
-    if (const auto top = ReadIntegerValue(AIni, Config, Top))
-        ASettings.Top = top;
-    if (const auto left = ReadIntegerValue(AIni, Config, Left))
-        ASettings.Left = left;
-    ReadCoordinate(AIni, Latitude, IsValidLatitude, ASettings.Lat);
-    ReadCoordinate(AIni, Longitude, IsValidLongitude, ASettings.Lon);
-    ReadFloatValue(AIni, Height, ASettings.Height);
-    ReadFloatValue(AIni, DeltaT, ASettings.DeltaT);
-    const auto zone = ReadIntegerValue(AIni, Config, TimeZone);
-    const bool zoneRead = zone && *zone >= MinTimeZoneOffset && *zone <= MaxTimeZoneOffset;
-    if (zoneRead)
-        ASettings.TimeZone = *zone;
-    ASettings.DaylightSaving = AIni.ReadBool(Config, DaylightSaving, ASettings.DaylightSaving);
-    ReadZoneName(AIni, zoneRead, ASettings);
-}
 
 // A geometry only when all four keys read and the size is not empty; the
 // page only when it names one of the two.
@@ -112,18 +54,6 @@ void ReadHistory(const TMemIniFile& AIni, const QString& ASection, QStringList& 
         AList.append(NormalisedAngleText(text));
 }
 
-void WriteConfig(TMemIniFile& AIni, const TLvSettings& ASettings) {
-    AIni.WriteInteger(Config, Top, ASettings.Top.value_or(0));
-    AIni.WriteInteger(Config, Left, ASettings.Left.value_or(0));
-    AIni.WriteFloat(Config, Latitude, ASettings.Lat);
-    AIni.WriteFloat(Config, Longitude, ASettings.Lon);
-    AIni.WriteFloat(Config, Height, ASettings.Height);
-    AIni.WriteFloat(Config, DeltaT, ASettings.DeltaT);
-    AIni.WriteInteger(Config, TimeZone, ASettings.TimeZone);
-    AIni.WriteBool(Config, DaylightSaving, ASettings.DaylightSaving);
-    AIni.WriteString(Config, TimeZoneName, ASettings.NamedZone);
-}
-
 void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList& AList) {
     const TStringObjList newest(NewestHistory(AList));
     SaveHistory(AIni, ASection, ValuePrefix, true, newest, HistoryMaxCount, false);
@@ -132,7 +62,7 @@ void WriteHistory(TMemIniFile& AIni, const QString& ASection, const QStringList&
 } // namespace
 
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
-    ReadConfig(AIni, ASettings);
+    ReadConfigKeys(AIni, ASettings);
     ReadChart(AIni, ASettings.Chart);
     ASettings.Places = ReadPlaceRecords(AIni, PlaceSections);
     ReadHistory(AIni, SettingsKeys::Latitudes, ASettings.Latitudes);
@@ -140,7 +70,7 @@ void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings) {
 }
 
 void WriteLvSettings(TMemIniFile& AIni, const TLvSettings& ASettings) {
-    WriteConfig(AIni, ASettings);
+    WriteConfigKeys(AIni, ASettings);
     AIni.WriteInteger(Config, LocCount, static_cast<int>(ASettings.Places.size()));
     WriteChart(AIni, ASettings.Chart);
     WritePlaceRecords(AIni, ASettings.Places, PlaceSections);

@@ -9,6 +9,7 @@
 // reverse) read all the same: every float, angle, place and history text that
 // does not read under the user's separator is read once more with the other
 // one. No written form holds a digit-group separator, so this cannot misread.
+#include "app/ConfigKeys.h"
 #include "app/LvSettings.h"
 
 #include <QString>
@@ -17,25 +18,17 @@
 class TMemIniFile;
 
 namespace SettingsKeys {
-inline const QString Config = QStringLiteral("Config");
 inline const QString Locations = QStringLiteral("Locations");
 inline const QString Latitudes = QStringLiteral("Latitudes");
 inline const QString Longitudes = QStringLiteral("Longitudes");
-inline const QString Top = QStringLiteral("Top");
-inline const QString Left = QStringLiteral("Left");
-inline const QString Latitude = QStringLiteral("Latitidue"); // spelled so in every file
-inline const QString Longitude = QStringLiteral("Longitude");
-inline const QString Height = QStringLiteral("Height");
-inline const QString DeltaT = QStringLiteral("DeltaT");
-inline const QString TimeZone = QStringLiteral("TimeZone");
-inline const QString DaylightSaving = QStringLiteral("DaylightSaving");
-inline const QString TimeZoneName = QStringLiteral("TimeZoneName");
 inline const QString LocCount = QStringLiteral("LocCount");
 inline const QString ValuePrefix = QStringLiteral("Value");
 // The named time zone of each saved place that has one: "Value<n>=name|zone".
 inline const QString LocationZones = QStringLiteral("LocationZones");
 // The «Verlauf» window: Left, Top, Width, Height of its normal geometry and its Page.
 inline const QString Chart = QStringLiteral("Chart");
+inline const QString Left = QStringLiteral("Left");
+inline const QString Top = QStringLiteral("Top");
 inline const QString Width = QStringLiteral("Width");
 inline const QString WindowHeight = QStringLiteral("Height");
 inline const QString Page = QStringLiteral("Page");
@@ -53,7 +46,7 @@ inline constexpr int HistoryMaxCount = 20;
 // index order, whatever "LocCount" says.
 void ReadLvSettings(const TMemIniFile& AIni, TLvSettings& ASettings);
 
-// Writes every key of the file in its order: "Config" (Top .. TimeZoneName),
+// Writes every key of the file in its order: "Config" (the rows of ConfigKeys.h),
 // then "Chart" when its geometry is known, then the places ("Value<n>" of
 // "Locations" anew, "LocCount" counting them, the per-place sections), then
 // the newest HistoryMaxCount entries of each

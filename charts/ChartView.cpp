@@ -2,6 +2,7 @@
 #include "charts/ChartView.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
 #include <QToolTip>
@@ -31,8 +32,35 @@ QImage TChartView::RenderImage() const {
 }
 
 void TChartView::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (FPicture.isNull() || FPicture.devicePixelRatio() != ratio ||
+        FPicture.deviceIndependentSize() != QSizeF(size())) {
+        FPicture = QPixmap((QSizeF(size()) * ratio).toSize());
+        FPicture.setDevicePixelRatio(ratio);
+        QPainter picture(&FPicture);
+        picture.setFont(font());
+        Render(picture, QSizeF(size()));
+    }
     QPainter painter(this);
-    Render(painter, QSizeF(size()));
+    painter.drawPixmap(0, 0, FPicture);
+    RenderCursor(painter, QSizeF(size()));
+}
+
+void TChartView::resizeEvent(QResizeEvent* AEvent) {
+    FPicture = QPixmap();
+    QWidget::resizeEvent(AEvent);
+}
+
+void TChartView::changeEvent(QEvent* AEvent) {
+    if (AEvent->type() == QEvent::FontChange || AEvent->type() == QEvent::PaletteChange ||
+        AEvent->type() == QEvent::StyleChange)
+        ChartChanged();
+    QWidget::changeEvent(AEvent);
+}
+
+void TChartView::ChartChanged() {
+    FPicture = QPixmap();
+    update();
 }
 
 void TChartView::ShowCursorTip(const QPointF& APoint, const QString& ATip) {

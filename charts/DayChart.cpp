@@ -44,7 +44,8 @@ std::vector<TLegendItem> DayLegend() {
 TDayFrame FrameOf(const TDayChartData& AData, const QFontMetricsF& metrics, const QSizeF& ASize) {
     const qreal left = metrics.horizontalAdvance(QStringLiteral("−90°")) + 2 * Gap;
     const qreal right = metrics.horizontalAdvance(QStringLiteral("24:00")) / 2 + Gap;
-    const qreal top = metrics.height() / 2 + Gap;
+    // Room for the axis title above the highest altitude label.
+    const qreal top = metrics.height() * 1.5 + Gap;
     const qreal legendWidth = ASize.width() - left - right;
     const qreal legend = LegendHeight(metrics, legendWidth, DayLegend());
     const qreal bottom = metrics.height() + 2 * Gap + legend + Gap;
@@ -223,22 +224,13 @@ void TDayChart::SetData(TDayChartData AData) {
     FData = std::move(AData);
     FCursor.reset();
     SummaryChanged();
-    update();
-}
-
-void TDayChart::SetStateTexts(const QStringList& ATexts) {
-    FStateTexts = ATexts;
-    SummaryChanged();
-    update();
+    ChartChanged();
 }
 
 QString TDayChart::Summary() const {
     if (FData.Samples.empty())
         return {};
-    QString summary = DaySummary(FData);
-    for (const QString& text : FStateTexts)
-        summary += QStringLiteral("; ") + text;
-    return summary;
+    return DaySummary(FData);
 }
 
 void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
@@ -246,8 +238,8 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.fillRect(QRectF(QPointF(0, 0), ASize), palette().color(QPalette::Window));
     if (FData.Samples.empty())
         return;
-    const TDayFrame frame =
-        FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
+    const QFontMetricsF metrics(APainter.font(), APainter.device());
+    const TDayFrame frame = FrameOf(FData, metrics, ASize);
     APainter.save();
     DrawBands(APainter, frame, FData);
     DrawGrid(APainter, frame, FData, text);
@@ -260,16 +252,24 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::MoonAlt), MoonCurvePen());
     DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::SunAlt), SunCurvePen());
     DrawMarks(APainter, frame, FData);
-    if (FCursor)
-        DrawVerticalLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
-    DrawStateTexts(APainter, frame, FStateTexts);
+    DrawStateTexts(APainter, frame, DayStateTexts(FData.Record()));
     APainter.setClipping(false);
     APainter.setPen(QPen(text, 1));
     APainter.setBrush(Qt::NoBrush);
     APainter.setRenderHint(QPainter::Antialiasing, false);
     APainter.drawRect(frame.Plot);
+    APainter.drawText(QRectF(0, 0, ASize.width(), frame.Plot.top() - metrics.height() / 2),
+                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Höhe"));
     DrawLegend(APainter, frame.Legend, DayLegend(), text);
     APainter.restore();
+}
+
+void TDayChart::RenderCursor(QPainter& APainter, const QSizeF& ASize) const {
+    if (!FCursor)
+        return;
+    const auto frame = FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
+    APainter.setRenderHint(QPainter::Antialiasing, true);
+    DrawVerticalLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
 }
 
 QPointF TDayChart::PointAt(qint64 ASeconds) const {

@@ -6,7 +6,6 @@
 #include "charts/ChartView.h"
 #include "charts/core/DaySeries.h"
 
-#include <QStringList>
 #include <optional>
 
 class TDayChart : public TChartView {
@@ -17,11 +16,9 @@ public:
 
     void SetData(TDayChartData AData);
     const TDayChartData& Data() const { return FData; }
-    // Words for what the picture shows without an event (polar day or night,
-    // a Moon that does not rise or set), drawn on the plot and read in the summary.
-    void SetStateTexts(const QStringList& ATexts);
 
     void Render(QPainter& APainter, const QSizeF& ASize) const override;
+    void RenderCursor(QPainter& APainter, const QSizeF& ASize) const override;
     QString Summary() const override;
 
     // The point of the Sun's curve at ASeconds, at the widget's size.
@@ -37,6 +34,5 @@ private:
     void MoveCursor(qint64 ASeconds);
 
     TDayChartData FData;
-    QStringList FStateTexts;
     std::optional<qint64> FCursor;
 };

@@ -41,7 +41,9 @@ std::vector<TLegendItem> YearLegend() {
 
 TYearFrame FrameOf(const TYearChartData& AData, const QFontMetricsF& AMetrics,
                    const QSizeF& ASize) {
-    const qreal left = AMetrics.horizontalAdvance(QStringLiteral("24:00")) + 2 * Gap;
+    const qreal left = std::max(AMetrics.horizontalAdvance(QStringLiteral("24:00")),
+                                AMetrics.horizontalAdvance(QStringLiteral("Uhrzeit"))) +
+                       2 * Gap;
     const qreal right = Gap * 2;
     const qreal phases = 2 * PhaseRadius + 2 * Gap;
     const qreal legendWidth = ASize.width() - left - right;
@@ -139,7 +141,7 @@ void TYearChart::SetData(TYearChartData AData) {
     FData = std::move(AData);
     FCursor.reset();
     SummaryChanged();
-    update();
+    ChartChanged();
 }
 
 QString TYearChart::Summary() const {
@@ -160,16 +162,25 @@ void TYearChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.setClipRect(frame.Plot);
     DrawDayLength(APainter, frame, FData);
     DrawColumnLine(APainter, frame, FData.ChosenIndex, ChosenTimePen());
-    if (FCursor)
-        DrawColumnLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
     APainter.setClipping(false);
     DrawPhases(APainter, frame, FData);
     APainter.setRenderHint(QPainter::Antialiasing, false);
     APainter.setPen(QPen(text, 1));
     APainter.setBrush(Qt::NoBrush);
     APainter.drawRect(frame.Plot);
+    // The axis title beside the phases of the Moon, above the hours.
+    APainter.drawText(QRectF(0, frame.Phases.top(), frame.Plot.left(), frame.Phases.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Uhrzeit"));
     DrawLegend(APainter, frame.Legend, YearLegend(), text);
     APainter.restore();
+}
+
+void TYearChart::RenderCursor(QPainter& APainter, const QSizeF& ASize) const {
+    if (!FCursor)
+        return;
+    const auto frame = FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
+    APainter.setRenderHint(QPainter::Antialiasing, true);
+    DrawColumnLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
 }
 
 QPointF TYearChart::PointAt(int AIndex) const {

@@ -18,6 +18,7 @@ public:
     const TYearChartData& Data() const { return FData; }
 
     void Render(QPainter& APainter, const QSizeF& ASize) const override;
+    void RenderCursor(QPainter& APainter, const QSizeF& ASize) const override;
     QString Summary() const override;
 
     // The centre of column AIndex at noon, at the widget's size.

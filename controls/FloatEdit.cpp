@@ -84,7 +84,8 @@ void TFloatEdit::SetValue(Extended AValue) {
 }
 
 void TFloatEdit::CommitText() {
-    if (text() != FormattedText(FValue))
+    // Compared with the committed value: key releases have moved FValue along.
+    if (text() != FormattedText(FCommitted))
         SetValue(GetValue());
 }
 

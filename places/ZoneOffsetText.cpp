@@ -54,22 +54,37 @@ bool TryParseDecimalOffset(const QString& AText, int& ASeconds) {
 
 } // namespace
 
-QString ZoneOffsetText(int ASeconds) {
+int WriteZoneOffsetText(int ASeconds, QChar* AOut) {
     const long long Magnitude = std::llabs(static_cast<long long>(ASeconds));
     const long long Parts[] = {Magnitude / 3600, Magnitude % 3600 / 60, Magnitude % 60};
     // "+hh:mm", and ":ss" only when there are seconds; hours beyond 99 keep their digits.
-    QString Text(ASeconds < 0 ? QLatin1Char('-') : QLatin1Char('+'));
+    int n = 0;
+    AOut[n++] = ASeconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
     const int Count = Parts[2] != 0 ? 3 : 2;
     for (int i = 0; i < Count; ++i) {
         if (i > 0) {
-            Text += QLatin1Char(':');
+            AOut[n++] = QLatin1Char(':');
         }
-        if (Parts[i] < 10) {
-            Text += QLatin1Char('0');
+        char Digits[8];
+        int d = 0;
+        long long v = Parts[i];
+        do {
+            Digits[d++] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (d < 2) {
+            Digits[d++] = '0';
         }
-        Text += QString::number(Parts[i]);
+        while (d > 0) {
+            AOut[n++] = QLatin1Char(Digits[--d]);
+        }
     }
-    return Text;
+    return n;
+}
+
+QString ZoneOffsetText(int ASeconds) {
+    QChar Text[ZoneOffsetTextMax];
+    return QString(Text, WriteZoneOffsetText(ASeconds, Text));
 }
 
 bool TryParseZoneOffset(const QString& AText, int& ASeconds) {

@@ -9,6 +9,9 @@ inline constexpr int MaxZoneSeconds = 14 * 3600;
 // "+01:00", "-03:30", "+00:00"; "+00:53:28" when the offset has seconds
 // (a local mean time). The sign is always written.
 QString ZoneOffsetText(int ASeconds);
+// The same characters written to AOut (room for ZoneOffsetTextMax); returns their count.
+inline constexpr int ZoneOffsetTextMax = 16;
+int WriteZoneOffsetText(int ASeconds, QChar* AOut);
 
 // A typed offset in multiples of 15 minutes from -12:00 to +14:00: whole hours
 // ("2", "+2", "-11"), hours and minutes ("5:30", "+5:45", "-03:30") or decimal

@@ -106,7 +106,7 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
                ZoneOffsetText(AOffsetSeconds);
     }
     // "yyyy-MM-ddTHH:mm:ss" written digit by digit: a JSON line has twelve of them.
-    QChar Text[19];
+    QChar Text[19 + ZoneOffsetTextMax];
     const auto Put = [&Text](int At, qint64 Value, int Width) {
         for (int i = Width - 1; i >= 0; --i, Value /= 10) {
             Text[At + i] = QLatin1Char(static_cast<char>('0' + Value % 10));
@@ -123,7 +123,7 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
     Put(14, InDay / 60 % 60, 2);
     Text[16] = QLatin1Char(':');
     Put(17, InDay % 60, 2);
-    return QString(Text, 19) + ZoneOffsetText(AOffsetSeconds);
+    return QString(Text, 19 + WriteZoneOffsetText(AOffsetSeconds, Text + 19));
 }
 
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,

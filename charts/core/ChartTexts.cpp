@@ -2,6 +2,7 @@
 #include "charts/core/ChartTexts.h"
 
 #include "format/DisplayTable.h"
+#include "format/EventStates.h"
 #include "format/NumberUtils.h"
 #include "places/ZoneOffsetText.h"
 #include "places/ZoneTime.h"
@@ -30,16 +31,42 @@ QString BodyLine(const QString& ABody, const QString& AAlt, const QString& AAz) 
     return QStringLiteral("%1: Höhe %2°, Azimut %3°").arg(ABody, AAlt, AAz);
 }
 
-// Rise, set and the day length of a record whose day lies in ASpans.
+// The words why the record has no time for the event AFieldName; empty when it has one.
+QString StateOf(const TLumivoData& ARecord, const char* AFieldName) {
+    const TDayEvent* event = FindDayEvent(QLatin1String(AFieldName));
+    return event != nullptr ? EventStateText(*event, ARecord) : QString();
+}
+
+// «Aufgang 04:43», or «Aufgang: kein Mondaufgang an diesem Tag».
+QString EventPart(const QString& ALabel, const TLumivoData& ARecord, const char* AFieldName) {
+    const QString state = StateOf(ARecord, AFieldName);
+    if (!state.isEmpty())
+        return QStringLiteral("%1: %2").arg(ALabel, state);
+    const TDayEvent* event = FindDayEvent(QLatin1String(AFieldName));
+    return QStringLiteral("%1 %2").arg(ALabel, ShortTimeText(ARecord.*event->Time));
+}
+
+// Two events through one altitude, or the one reason both are missing:
+// «Sonnenaufgang 04:43, Untergang 21:33», «Sonne ganztägig unter dem Horizont».
+QString PairText(const QString& ABody, const QString& AFirst, const QString& ASecond,
+                 const TLumivoData& ARecord, const char* AFirstField, const char* ASecondField) {
+    const QString first = StateOf(ARecord, AFirstField);
+    if (!first.isEmpty() && first == StateOf(ARecord, ASecondField))
+        return QStringLiteral("%1 %2").arg(ABody, first);
+    return EventPart(AFirst, ARecord, AFirstField) + QStringLiteral(", ") +
+           EventPart(ASecond, ARecord, ASecondField);
+}
+
+// Rise, set and the day length.
 QString SunText(const TLumivoData& ARecord, qint64 ADayLength) {
-    return QStringLiteral("Sonnenaufgang %1, Untergang %2, Tageslänge %3 h")
-        .arg(ShortTimeText(ARecord.SunRise), ShortTimeText(ARecord.SunSet),
-             DurationText(ADayLength));
+    return PairText(QStringLiteral("Sonne"), QStringLiteral("Sonnenaufgang"),
+                    QStringLiteral("Untergang"), ARecord, "SunRise", "SunSet") +
+           QStringLiteral(", Tageslänge %1 h").arg(DurationText(ADayLength));
 }
 
 QString MoonText(const TLumivoData& ARecord) {
-    return QStringLiteral("Mondaufgang %1, Untergang %2")
-        .arg(ShortTimeText(ARecord.MoonRise), ShortTimeText(ARecord.MoonSet));
+    return PairText(QStringLiteral("Mond"), QStringLiteral("Mondaufgang"),
+                    QStringLiteral("Untergang"), ARecord, "MoonRise", "MoonSet");
 }
 
 // The length of the day: from rise to set when the day has both in that
@@ -51,9 +78,11 @@ qint64 DayLengthOf(const TDayChartData& AData) {
     return SecondsInBand(AData.Bands, TSkyBand::sbDay);
 }
 
-QString TwilightLine(const QString& AName, double AMorning, double AEvening) {
-    return QStringLiteral("%1 %2 – %3")
-        .arg(AName, ShortTimeText(AMorning), ShortTimeText(AEvening));
+// «Bürgerliche Dämmerung 03:59 – 22:17», or the words why a time is missing.
+QString TwilightLine(TSkyBand ABand, const TLumivoData& ARecord, const char* AMorningField,
+                     const char* AEveningField) {
+    return PairText(SkyBandName(ABand), SkyBandName(ABand) + QStringLiteral(" ab"),
+                    QStringLiteral("bis"), ARecord, AMorningField, AEveningField);
 }
 
 QString CoordinateText(double AValue, const char* APositive, const char* ANegative) {
@@ -125,6 +154,23 @@ QString DurationText(qint64 ASeconds) {
     return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QStringList DayStateTexts(const TLumivoData& ARecord) {
+    QStringList texts;
+    const auto add = [&](const QString& ABody, std::initializer_list<const char*> AFields) {
+        QStringList words;
+        for (const char* field : AFields) {
+            const QString state = StateOf(ARecord, field);
+            if (!state.isEmpty() && !words.contains(state))
+                words.append(state);
+        }
+        if (!words.isEmpty())
+            texts.append(QStringLiteral("%1: %2").arg(ABody, words.join(QStringLiteral(", "))));
+    };
+    add(QStringLiteral("Sonne"), {"SunRise", "SunTransit", "SunSet"});
+    add(QStringLiteral("Mond"), {"MoonRise", "MoonTransit", "MoonSet"});
+    return texts;
+}
+
 QString DaySummary(const TDayChartData& AData) {
     return SunText(AData.Record(), DayLengthOf(AData)) + QStringLiteral("; ") +
            MoonText(AData.Record());
@@ -162,15 +208,15 @@ QString YearToolTip(const TYearChartData& AData, int AIndex) {
         return {};
     const TYearDay& day = AData.Days[static_cast<std::size_t>(AIndex)];
     const TLumivoData& r = day.Record;
-    QStringList lines = {German().toString(day.Date, QStringLiteral("dddd, d. MMMM yyyy")),
-                         SunText(r, day.DayLength),
-                         TwilightLine(SkyBandName(TSkyBand::sbCivil), r.SunCivilTwilightMorning,
-                                      r.SunCivilTwilightEvening),
-                         TwilightLine(SkyBandName(TSkyBand::sbNautical),
-                                      r.SunNauticalTwilightMorning, r.SunNauticalTwilightEvening),
-                         TwilightLine(SkyBandName(TSkyBand::sbAstronomical),
-                                      r.SunAstronomicalTwilightMorning,
-                                      r.SunAstronomicalTwilightEvening)};
+    QStringList lines = {
+        German().toString(day.Date, QStringLiteral("dddd, d. MMMM yyyy")),
+        SunText(r, day.DayLength),
+        TwilightLine(TSkyBand::sbCivil, r, "SunCivilTwilightMorning", "SunCivilTwilightEvening"),
+        TwilightLine(TSkyBand::sbNautical, r, "SunNauticalTwilightMorning",
+                     "SunNauticalTwilightEvening"),
+        TwilightLine(TSkyBand::sbAstronomical, r, "SunAstronomicalTwilightMorning",
+                     "SunAstronomicalTwilightEvening"),
+        MoonText(r)};
     for (const TMoonPhaseMark& phase : AData.Phases) {
         if (phase.DayIndex == AIndex)
             lines.append(MoonPhaseEventName(phase.Event));

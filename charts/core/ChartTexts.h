@@ -6,6 +6,7 @@
 #include "charts/core/YearSeries.h"
 
 #include <QString>
+#include <QStringList>
 
 QString SkyBandName(TSkyBand ABand);
 // «Sonnenaufgang», «Bürgerliche Morgendämmerung», «Monduntergang» ...
@@ -17,7 +18,12 @@ QString ShortTimeText(double AHours);
 // A duration as hours and minutes, «16:50»; 24 hours read «24:00».
 QString DurationText(qint64 ASeconds);
 
-// «Sonnenaufgang 04:43, Untergang 21:33, Tageslänge 16:50 h; Mondaufgang …»
+// What the picture of the day shows without an event, one line per body:
+// «Sonne: ganztägig unter dem Horizont», «Mond: kein Mondaufgang an diesem Tag».
+QStringList DayStateTexts(const TLumivoData& ARecord);
+
+// «Sonnenaufgang 04:43, Untergang 21:33, Tageslänge 16:50 h; Mondaufgang …», with
+// the state words where a time is missing («Sonne ganztägig unter dem Horizont»)
 QString DaySummary(const TDayChartData& AData);
 // The chosen day's summary with the year's shortest and longest day.
 QString YearSummary(const TYearChartData& AData);

@@ -126,6 +126,23 @@ TEST_F(LiveResultsTest, ReturnAndF5Calculate) {
     EXPECT_EQ(DateTimeToTime(Window->Data().DateTime), QTime(6, 45));
 }
 
+// Under German number settings a typed point is the decimal comma, in the
+// degree boxes and the height alike: «8.5» is 8,5°, never 85°.
+TEST_F(LiveResultsTest, APointTypedUnderGermanSettingsIsTheDecimalComma) {
+    const TFormatSettingsScope german{u',', u'.'};
+    SetInputs(kBerlin); // every field written with the comma
+    Retype("dcbLon", "8.5");
+    Retype("edHeight", "34.5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Child<QComboBox>("dcbLon")->currentText(), "8:30:00,0");
+    EXPECT_EQ(Text("edHeight"), "34,5");
+    TLvInputs expected = kBerlin;
+    expected.Lon = 8.5;
+    expected.Height = 34.5;
+    ExpectSameRecord(Window->Data(), EngineRecord(expected));
+    EXPECT_EQ(ModalsAnswered(), 0);
+}
+
 TEST_F(LiveResultsTest, CtrlQExitsAsTheExitButtonDoes) {
     QTest::keyClick(Child<QWidget>("edHeight"), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(Window->isVisible());

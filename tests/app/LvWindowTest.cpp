@@ -2,6 +2,7 @@
 #include "LvTestWindow.h"
 #include "ModalHelper.h"
 #include "app/LvTimeZones.h"
+#include "app/LvZoneBox.h"
 #include "format/ProgramInfo.h"
 #include "places/NamedZones.h"
 
@@ -22,7 +23,9 @@ TEST_F(LvWindowTest, StartsWithTheStartValues) {
     EXPECT_EQ(Child<QDateEdit>("dtDate")->date(), QDate(2024, 6, 21));
     EXPECT_EQ(Child<QTimeEdit>("dtTime")->time().minute(), 15);
     // The computer's zone, with daylight saving as it is on that date.
-    EXPECT_EQ(Child<QComboBox>("cxTimeZone")->currentText(),
+    auto* zones = Child<TZoneComboBox>("cxTimeZone");
+    EXPECT_EQ(zones->currentText(), "Europe/Berlin");
+    EXPECT_EQ(zones->ListText(zones->currentIndex()),
               "Europe/Berlin – Mitteleuropäische Sommerzeit (UTC+02:00)");
     EXPECT_TRUE(Child<QCheckBox>("cbDaylightSaving")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>("cbDaylightSaving")->isEnabled());

@@ -198,6 +198,8 @@ TEST_F(SettingsFaultsTest, APlaceRemovedInOneWindowStaysRemovedWhenTheOtherEnds)
     TSettingsWindow second;
     second.SavePlace("Binz");
     first.SavePlace("Chorin");
+    // The save brought in the other window's place, and the list shows it.
+    EXPECT_EQ(first.PlaceNames(), (QStringList{"Kiel", "Binz", "Chorin"}));
     AnswerListEditor({"Kiel"}, true);
     first.Child<QPushButton>("btRemPos")->click();
     EXPECT_EQ(first.PlaceNames(), (QStringList{"Binz", "Chorin"}));

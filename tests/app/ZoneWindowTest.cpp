@@ -5,8 +5,10 @@
 #include "SettingsTestSupport.h"
 #include "TzScope.h"
 #include "app/LvClock.h"
+#include "app/LvGazetteer.h"
 #include "app/LvZoneBox.h"
 #include "controls/NumberEd.h"
+#include "places/FixedGazetteer.h"
 #include "platform/DateTimeUtils.h"
 #include "platform/FormatSettings.h"
 
@@ -15,8 +17,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTreeWidget>
 #include <cmath>
 
 namespace {
@@ -181,7 +185,7 @@ TEST_F(ZoneWindowTest, FirstStartTakesTheComputersZone) {
         SetClock(QDateTime(QDate(2024, 6, 21), QTime(4, 45, 30), Qt::UTC));
         TSettingsWindow w;
         EXPECT_EQ(ChosenZone(w), c.Zone);
-        EXPECT_EQ(Zones(w)->currentText(), c.Shown);
+        EXPECT_EQ(Zones(w)->ListText(Zones(w)->currentIndex()), c.Shown);
         EXPECT_EQ(w.Child<QTimeEdit>("dtTime")->time(), c.Now);
         EXPECT_EQ(w.Child<QCheckBox>("cbDaylightSaving")->isChecked(), c.DaylightSaving);
 
@@ -298,6 +302,76 @@ TEST_F(ZoneWindowTest, APlaceWhoseZoneIsUnknownKeepsItsCoordinates) {
     }
     EXPECT_EQ(Stored("Locations", "Value0"), "Atlantis|10:00:00.0|-30:00:00.0|5.0");
     EXPECT_EQ(Stored("LocationZones", "Value0"), "Atlantis|Mars/Olympus");
+}
+
+// The city search of the window over a fixed list: the city's place and zone
+// are taken and calculated, and its name is offered when the place is saved.
+class CitySearchWindowTest : public ZoneWindowTest {
+protected:
+    void SetUp() override {
+        ZoneWindowTest::SetUp();
+        SetLvGazetteer(std::make_shared<TFixedGazetteer>(QList<TCity>{
+            {"Adelaide", "South Australia", "Australien", -34.93, 138.6, "Australia/Adelaide",
+             1100000},
+            {"Berlin", "Berlin", "Deutschland", 52.52, 13.41, "Europe/Berlin", 3600000}}));
+    }
+    void TearDown() override {
+        SetLvGazetteer(nullptr);
+        ZoneWindowTest::TearDown();
+    }
+    // Types AText into the next city search and, once it shows cities
+    // (AFound) or says it found none, presses Return or Escape there.
+    static void AnswerCitySearch(const QString& AText, bool AFound) {
+        WhenModalLater([AText, AFound](QWidget* ADialog) {
+            EXPECT_EQ(ADialog->windowTitle(), "Ort suchen");
+            auto* edit = ChildOf<QLineEdit>(ADialog, "edCitySearch");
+            auto* list = ChildOf<QTreeWidget>(ADialog, "lvCities");
+            auto* status = ChildOf<QLabel>(ADialog, "lbCityStatus");
+            QTest::keyClicks(edit, AText);
+            EXPECT_TRUE(WaitFor([&] {
+                return AFound ? list->topLevelItemCount() > 0
+                              : status->text() == QStringLiteral("Kein Ort gefunden.");
+            }));
+            QTest::keyClick(edit, AFound ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    }
+};
+
+TEST_F(CitySearchWindowTest, TheCityFoundGivesPlaceZoneAndName) {
+    TSettingsWindow w;
+    EXPECT_EQ(w.Form->findChild<QShortcut*>("scCitySearch")->key(),
+              QKeySequence(QKeySequence::Find));
+    AnswerCitySearch("Adel", true);
+    w.Child<QPushButton>("btCitySearch")->click();
+    EXPECT_EQ(ModalsAnswered(), 1);
+    EXPECT_EQ(w.Child<TDegreeComboBox>("dcbLat")->Value(), -34.93);
+    EXPECT_EQ(w.Child<TDegreeComboBox>("dcbLon")->Value(), 138.6);
+    EXPECT_EQ(ChosenZone(w), "Australia/Adelaide");
+    // Calculated at once, in the city's zone on the window's date (June: winter there).
+    EXPECT_EQ(w.Form->Data().Lat, -34.93);
+    EXPECT_EQ(w.Child<QLabel>("lbZoneOffset")->text(), "UTC+09:30");
+
+    WhenModal([](QWidget* ADialog) {
+        EXPECT_EQ(ChildOf<QComboBox>(ADialog, "TextFeld")->currentText(), "Adelaide");
+        ChildOf<QPushButton>(ADialog, "OKBtn")->click();
+    });
+    w.Child<QPushButton>("btSavePos")->click();
+    EXPECT_EQ(w.PlaceNames(), QStringList{"Adelaide"});
+    EXPECT_EQ(Stored("LocationZones", "Value0"), "Adelaide|Australia/Adelaide");
+}
+
+TEST_F(CitySearchWindowTest, NothingFoundChangesNothing) {
+    TSettingsWindow w;
+    Calculate(w);
+    const TLumivoData before = w.Form->Data();
+    const QString zone = ChosenZone(w);
+    AnswerCitySearch("Atlantis", false);
+    w.Child<QPushButton>("btCitySearch")->click();
+    // The dialog's own line said so; no message box opened.
+    EXPECT_EQ(ModalsAnswered(), 1);
+    EXPECT_EQ(w.Child<TDegreeComboBox>("dcbLat")->Value(), 50);
+    EXPECT_EQ(ChosenZone(w), zone);
+    ExpectSameRecord(w.Form->Data(), before);
 }
 
 } // namespace

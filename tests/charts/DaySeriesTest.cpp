@@ -84,7 +84,7 @@ TEST(DaySeries, SamplesSpanTheZoneDayAndMarksSitAtTheRecordsTimes) {
     // Berlin at midsummer: the Sun stays above -18°, so no astronomical twilight.
     EXPECT_FALSE(MarkSeconds(day, TChartEvent::ceAstronomicalMorning));
     for (TChartEvent e : {TChartEvent::ceSunRise, TChartEvent::ceSunTransit, TChartEvent::ceSunSet,
-                        TChartEvent::ceCivilMorning, TChartEvent::ceNauticalEvening}) {
+                          TChartEvent::ceCivilMorning, TChartEvent::ceNauticalEvening}) {
         const auto at = MarkSeconds(day, e);
         ASSERT_TRUE(at.has_value()) << ChartEventName(e).toStdString();
         EXPECT_NEAR(static_cast<double>(*at), EventHours(day.Record(), e) * 3600, 1);
@@ -130,17 +130,42 @@ TEST(DaySeries, BandsFollowTheSunAndCoverTheDay) {
     }
 }
 
-TEST(DaySeries, PolarDaysHaveNoRiseOrSetAndTheirWholeLengthOrNone) {
-    const TDayChartData night =
-        CalcDayChart(ChartInputAt(Tromso, QDate(2024, 1, 5), QTime(12, 0), 1));
-    const TDayChartData midnightSun =
-        CalcDayChart(ChartInputAt(Tromso, QDate(2024, 6, 21), QTime(12, 0), 2));
-    EXPECT_FALSE(MarkSeconds(night, TChartEvent::ceSunRise));
-    EXPECT_FALSE(MarkSeconds(midnightSun, TChartEvent::ceSunSet));
-    EXPECT_TRUE(DaySummary(night).contains(QStringLiteral("Tageslänge 0:00 h")))
-        << DaySummary(night).toStdString();
-    EXPECT_TRUE(DaySummary(midnightSun).contains(QStringLiteral("Tageslänge 24:00 h")))
-        << DaySummary(midnightSun).toStdString();
+TEST(DaySeries, DaysWithoutAnEventNameTheirStateInPictureAndSummary) {
+    struct StateCase {
+        Case Day;
+        std::optional<TChartEvent> Missing; // an event the day has no mark for
+        QStringList States;                 // drawn on the picture
+        QString InSummary;
+    };
+    const StateCase cases[] = {
+        {{Tromso, QDate(2024, 1, 5), 1},
+         TChartEvent::ceSunRise,
+         {QStringLiteral("Sonne: ganztägig unter dem Horizont")},
+         QStringLiteral("Sonne ganztägig unter dem Horizont, Tageslänge 0:00 h")},
+        {{Tromso, QDate(2024, 6, 21), 2},
+         TChartEvent::ceSunSet,
+         {QStringLiteral("Sonne: ganztägig über dem Horizont"),
+          QStringLiteral("Mond: ganztägig unter dem Horizont")},
+         QStringLiteral("Sonne ganztägig über dem Horizont, Tageslänge 24:00 h; Mond ganztägig "
+                        "unter dem Horizont")},
+        // The Moon rises about fifty minutes later each day and skips this one.
+        {{Berlin, QDate(2024, 1, 3), 1},
+         TChartEvent::ceMoonRise,
+         {QStringLiteral("Mond: kein Mondaufgang an diesem Tag")},
+         QStringLiteral("Mondaufgang: kein Mondaufgang an diesem Tag, Untergang ")},
+        {{Quito, QDate(2024, 9, 1), -5}, std::nullopt, {}, QStringLiteral("Sonnenaufgang 06:10")},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Day.Place.Name) + " " +
+                     c.Day.Date.toString(Qt::ISODate).toStdString());
+        const TDayChartData day =
+            CalcDayChart(ChartInputAt(c.Day.Place, c.Day.Date, QTime(12, 0), c.Day.Zone));
+        if (c.Missing) {
+            EXPECT_FALSE(MarkSeconds(day, *c.Missing));
+        }
+        EXPECT_EQ(DayStateTexts(day.Record()), c.States);
+        EXPECT_TRUE(DaySummary(day).contains(c.InSummary)) << DaySummary(day).toStdString();
+    }
 }
 
 TEST(DaySeries, SwitchDayOfANamedZoneRunsFromItsStartToTheNextDaysStart) {
@@ -154,8 +179,8 @@ TEST(DaySeries, SwitchDayOfANamedZoneRunsFromItsStartToTheNextDaysStart) {
     const double rise = spring.Record().SunRise;
     ASSERT_TRUE(std::isfinite(rise));
     EXPECT_GT(rise, 6.5);
-    EXPECT_NEAR(static_cast<double>(*MarkSeconds(spring, TChartEvent::ceSunRise)), (rise - 1) * 3600,
-                1);
+    EXPECT_NEAR(static_cast<double>(*MarkSeconds(spring, TChartEvent::ceSunRise)),
+                (rise - 1) * 3600, 1);
     input.Date = QDate(2024, 10, 27);
     EXPECT_EQ(CalcDayChart(input).Day().Seconds(), 25 * 3600);
 }

@@ -279,3 +279,27 @@ TEST_F(FloatEditTest, SignalsChangeAndClick) {
     QTest::mouseClick(window.Control(), Qt::RightButton);
     EXPECT_EQ(1, clicks.count());
 }
+
+// The committed value moves only when the field is left, committed or
+// written, never with the keystrokes on the way («1» of «1-2»).
+TEST_F(FloatEditTest, TheCommittedValueIgnoresKeystrokesOnTheWay) {
+    struct Case {
+        const char* Typed;
+        double Committed;
+        bool Reads;
+    };
+    const Case cases[] = {{"34.5", 34.5, true}, {"500", 500, true}, {"1-2", 7, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        TEditWindow window;
+        window->SetValue(7);
+        window.Retype(QString::fromLatin1(c.Typed));
+        EXPECT_EQ(static_cast<double>(window->CommittedValue()), 7);
+        if (c.Reads) {
+            window->CommitText();
+        } else {
+            EXPECT_THROW(window->CommitText(), EConvertError);
+        }
+        EXPECT_EQ(static_cast<double>(window->CommittedValue()), c.Committed);
+    }
+}
