@@ -30,8 +30,10 @@ double SignedRemainder24(double t) {
 
 // floor(y / 24) with the same bits: below 48 hours the quotient reaches k
 // exactly from y = 24 k on.
+// A negative y so small that y / 24 underflows to -0 floors to -0, not -1.
 double FloorDays(double y) {
-    if (y < 48 && y >= -48) {
+    constexpr double Tiny = 1e-300;
+    if (y < 48 && y >= -48 && !(y < 0 && y > -Tiny)) {
         if (y >= 0) {
             return y >= 24 ? 1.0 : std::copysign(0.0, y);
         }

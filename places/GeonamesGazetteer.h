@@ -9,8 +9,8 @@ class TGeonamesGazetteer : public TGazetteer {
 public:
     // ALanguage is the program's language ("de"): city, region and country
     // names are searched and shown in it. The first construction prepares the
-    // library's message catalogue for that language (LANGUAGE and, under the
-    // C locale, the messages category set to C.UTF-8), so it must happen on
+    // library's message catalogue for that language (LANGUAGE set to it and,
+    // under the C locale, the messages category set to C.UTF-8), so it must happen on
     // the main thread before any other thread searches; later constructions
     // change nothing.
     explicit TGeonamesGazetteer(const QString& ALanguage = QStringLiteral("de"));

@@ -33,10 +33,7 @@ bool IsPlainCLocale(const char* ALocale) {
 void PrepareGeonamesLanguage(const char* ALanguage) {
     static std::once_flag Once;
     std::call_once(Once, [ALanguage] {
-        const char* Language = std::getenv("LANGUAGE");
-        if (!Language || !*Language) {
-            setenv("LANGUAGE", ALanguage, 1);
-        }
+        setenv("LANGUAGE", ALanguage, 1);
         bind_textdomain_codeset(GeonamesDomain, "UTF-8");
         // gettext ignores LANGUAGE under the C locale; C.UTF-8 is always
         // there on Debian and reads the catalogues.

@@ -12,8 +12,9 @@ struct TGeonamesHit {
 };
 
 // Sets up the library's message catalogue for ALanguage ("de") once per
-// process: LANGUAGE is set (a LANGUAGE already set is kept), the catalogue is
-// read as UTF-8, and under the C or POSIX locale, where the message
+// process: LANGUAGE is set to it (the program speaks one language, so a
+// different LANGUAGE of the session would only mix English names into German
+// text), the catalogue is read as UTF-8, and under the C or POSIX locale, where the message
 // catalogues are not read at all, the messages category becomes C.UTF-8.
 // Not thread-safe: call it before any other thread queries.
 void PrepareGeonamesLanguage(const char* ALanguage);

@@ -3,6 +3,7 @@
 // calculated, and its place and page come back after a restart.
 #include "LvTestWindow.h"
 #include "SettingsTestSupport.h"
+#include "app/LvZoneBox.h"
 #include "charts/DayChart.h"
 #include "charts/LvChart.h"
 #include "charts/YearChart.h"
@@ -61,6 +62,30 @@ TEST_F(ChartWindowTest, FollowsEveryCalculationAndCalculatesADayChosenThere) {
     EXPECT_EQ(Child<QDateEdit>("dtDate")->date(), QDate(2024, 3, 15));
     EXPECT_EQ(DateTimeToDate(Window->Data().DateTime), QDate(2024, 3, 15));
     EXPECT_EQ(chart->DayChart()->Data().Input.Date, QDate(2024, 3, 15));
+}
+
+TEST_F(ChartWindowTest, ANamedZoneGivesTheZonesOwnDayAndItsSwitches) {
+    SetInputs(Tromso);
+    TZoneSpec berlin;
+    ASSERT_TRUE(TZoneSpec::TryNamed("Europe/Berlin", berlin));
+    Child<TZoneComboBox>("cxTimeZone")->SelectZone(berlin);
+    Child<QDateEdit>("dtDate")->setDate(QDate(2024, 3, 31));
+    Calculate();
+    Child<QPushButton>("btnChart")->click();
+    TfrmLvChart* chart = Window->ChartWindow();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->DayChart()->Data().Input.Zone, berlin);
+    EXPECT_EQ(chart->DayChart()->Data().Day().Seconds(), 23 * 3600);
+    const auto* caption = chart->findChild<QLabel*>(QStringLiteral("lblChartCaption"));
+    EXPECT_TRUE(caption->text().contains(QStringLiteral("Europe/Berlin (UTC+02:00)")))
+        << caption->text().toStdString();
+    // The year follows the zone's rules: winter time in January, summer time in July.
+    const TYearChartData& year = chart->YearChart()->Data();
+    const auto offsetOn = [&](QDate ADate) {
+        return year.Days[static_cast<std::size_t>(YearDayIndex(year, ADate))].Record.ZoneSeconds;
+    };
+    EXPECT_EQ(offsetOn(QDate(2024, 1, 15)), 3600);
+    EXPECT_EQ(offsetOn(QDate(2024, 7, 15)), 7200);
 }
 
 TEST(ChartWindowSettings, PlaceAndPageComeBackAndBadValuesGiveTheDefaults) {

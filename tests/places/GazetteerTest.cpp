@@ -44,9 +44,10 @@ TEST(FixedGazetteer, PrefixMatchesFirstThenLargerPlaces) {
 }
 
 // One process, one preparation of the library's catalogue: under the plain C
-// locale and without LANGUAGE, where gettext would give English names only.
+// locale and a session language of English, where gettext would give English
+// names only.
 TEST(GeonamesGazetteer, FindsCitiesInGermanUnderTheCLocale) {
-    qunsetenv("LANGUAGE");
+    qputenv("LANGUAGE", "en_US:en");
     std::setlocale(LC_ALL, "C");
     const TGeonamesGazetteer G;
 
