@@ -1,12 +1,11 @@
 #include "app/LvApplication.h"
 
 #include "format/ProgramInfo.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTextStream>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -115,15 +114,8 @@ int AnswerOnTerminal(const TLvStart& AStart) {
     return refused ? LvExitBadInput : LvExitOk;
 }
 
-bool InstallGermanTranslation(QApplication& AApplication) {
-    auto* translator = new QTranslator(&AApplication);
-    const bool loaded = translator->load(QStringLiteral("qtbase_de"),
-                                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded)
-        QApplication::installTranslator(translator);
-    else
-        delete translator;
-    return loaded;
+bool InstallDesktopLanguage() {
+    return InstallLanguage(DesktopLanguage());
 }
 
 void SetUpApplicationIdentity() {

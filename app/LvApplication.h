@@ -1,7 +1,7 @@
 #pragma once
 // Program start: the window program's own options, read before any
 // QApplication exists so --help and --version need no display; Qt's texts
-// (context menus, standard buttons, the calendar) in German like the rest of
+// (context menus, standard buttons, the calendar) in the same language as the rest of
 // the program; the window icon and the desktop entry's name.
 #include <QString>
 #include <QStringList>
@@ -36,8 +36,9 @@ QString LvHelpText();
 // version) or standard error (refusal) and returns the exit status.
 int AnswerOnTerminal(const TLvStart& AStart);
 
-// Loads Qt's German translation into AApplication; without it Qt speaks English.
-bool InstallGermanTranslation(QApplication& AApplication);
+// Makes the desktop's language (or LUMIVO_LANG's) the program's language, Qt's
+// own texts included; false when a translation could not be loaded.
+bool InstallDesktopLanguage();
 
 // The window icon from the program's own resources and the desktop entry's
 // name, so the desktop shows the icon and matches the window to its entry.

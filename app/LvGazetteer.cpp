@@ -1,6 +1,7 @@
 #include "app/LvGazetteer.h"
 
 #include "places/GeonamesGazetteer.h"
+#include "platform/Language.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ std::shared_ptr<const TGazetteer>& Installed() {
 
 std::shared_ptr<const TGazetteer> LvGazetteer() {
     if (!Installed())
-        Installed() = std::make_shared<TGeonamesGazetteer>();
+        Installed() = std::make_shared<TGeonamesGazetteer>(LanguageCode(CurrentLanguage()));
     return Installed();
 }
 

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return AnswerOnTerminal(start);
 
     QApplication application(argc, argv);
-    InstallGermanTranslation(application);
+    InstallDesktopLanguage();
     SetUpApplicationIdentity();
     TfrmLvMain frmLvMain;
     frmLvMain.show();

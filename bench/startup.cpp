@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication application(argc, argv);
-    InstallGermanTranslation(application);
+    InstallDesktopLanguage();
     TfrmLvMain window;
     window.show();
     while (!ShownWithResults(window))

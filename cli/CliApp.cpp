@@ -1,6 +1,7 @@
 #include "cli/CliApp.h"
 
 #include "cli/AlmanacLoop.h"
+#include "cli/CliLanguage.h"
 #include "cli/CliReport.h"
 #include "engine/Lumivo.h"
 #include "format/ProgramInfo.h"
@@ -9,6 +10,7 @@
 
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr) {
+    InstallLanguage(CliLanguage(AArguments));
     const TCliParseResult parsed = ParseCliArguments(AArguments, ADefaults);
     switch (parsed.Action) {
     case TCliAction::caHelp:
@@ -50,7 +52,7 @@ namespace {
 class TCliGazetteer : public TGazetteer {
 public:
     QList<TCity> Search(const QString& AText) const override {
-        static const TGeonamesGazetteer gazetteer;
+        static const TGeonamesGazetteer gazetteer(LanguageCode(CurrentLanguage()));
         return gazetteer.Search(AText);
     }
 };

@@ -7,6 +7,7 @@
 #include "places/Gazetteer.h"
 #include "places/ZoneOffsetText.h"
 #include "places/ZoneTime.h"
+#include "platform/Language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -50,6 +51,9 @@ const TValueOption ValueOptions[] = {
      "Anzahl aufeinanderfolgender Tage ab --date, jeweils zur selben Uhrzeit, 1 bis 36 600 "
      "(Vorgabe 1)."},
     {"format", "FORMAT", "Ausgabe als text, csv oder json (Vorgabe text)."},
+    {"lang", "SPRACHE",
+     "Sprache der Texte: de oder en (Vorgabe: die Sprache des Desktops). Zahlen, CSV-Kopfzeile "
+     "und JSON-Namen bleiben gleich."},
 };
 
 const char* const ExamplesText =
@@ -354,6 +358,10 @@ TCliParseResult ParseCliArguments(const QStringList& AArguments, const TCliDefau
     SetUpParser(parser);
     if (!parser.parse(AArguments))
         return Refuse(parser.errorText());
+    const QString language = parser.value(QStringLiteral("lang"));
+    if (parser.isSet(QStringLiteral("lang")) && !LanguageFromCode(language))
+        return Refuse(
+            BadValue("lang", language, QStringLiteral("ist keine bekannte Sprache (de, en)")));
     TCliParseResult result;
     if (parser.isSet(QStringLiteral("help"))) {
         result.Action = TCliAction::caHelp;

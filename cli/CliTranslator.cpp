@@ -1,5 +1,7 @@
 #include "cli/CliTranslator.h"
 
+#include "platform/Language.h"
+
 #include <QCoreApplication>
 #include <cstring>
 
@@ -26,7 +28,8 @@ const TParserText ParserTexts[] = {
 
 QString TCliTranslator::translate(const char* AContext, const char* ASourceText,
                                   const char* /*ADisambiguation*/, int /*AN*/) const {
-    if (!AContext || !ASourceText || std::strcmp(AContext, "QCommandLineParser") != 0)
+    if (CurrentLanguage() != TLvLanguage::llGerman || !AContext || !ASourceText ||
+        std::strcmp(AContext, "QCommandLineParser") != 0)
         return {};
     for (const TParserText& text : ParserTexts) {
         if (std::strcmp(text.Source, ASourceText) == 0)

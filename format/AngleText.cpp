@@ -7,6 +7,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/TextToFloat.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <initializer_list>
 
@@ -225,17 +226,17 @@ QString AngleFaultText(TAngleFault AFault) {
     case TAngleFault::afNone:
         break;
     case TAngleFault::afEmpty:
-        return QStringLiteral("keine Eingabe");
+        return QCoreApplication::translate("AngleText", "keine Eingabe");
     case TAngleFault::afNotANumber:
-        return QStringLiteral("Grad, Minuten und Sekunden sind Zahlen");
+        return QCoreApplication::translate("AngleText", "Grad, Minuten und Sekunden sind Zahlen");
     case TAngleFault::afSignedPart:
-        return QStringLiteral("ein Vorzeichen steht nur vor den Grad");
+        return QCoreApplication::translate("AngleText", "ein Vorzeichen steht nur vor den Grad");
     case TAngleFault::afFractionBeforeField:
-        return QStringLiteral("nur das letzte Feld hat Nachkommastellen");
+        return QCoreApplication::translate("AngleText", "nur das letzte Feld hat Nachkommastellen");
     case TAngleFault::afMinutesRange:
-        return QString::fromUtf8("Minuten 0…59");
+        return QCoreApplication::translate("AngleText", "Minuten 0…59");
     case TAngleFault::afSecondsRange:
-        return QString::fromUtf8("Sekunden 0…59");
+        return QCoreApplication::translate("AngleText", "Sekunden 0…59");
     }
     return {};
 }

@@ -6,6 +6,8 @@
 #include "format/NumberUtils.h"
 #include "format/StringUtils.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Utf8(const char* AText) {
@@ -55,19 +57,28 @@ QString ListZoneText(int AZone) {
 }
 
 QString DayInputsText(const TDayTextInputs& AInputs) {
-    QString text = DayTextLine(0, Utf8("Ort und Zeit"));
+    QString text = DayTextLine(0, QCoreApplication::translate("DayText", "Ort und Zeit"));
     if (!AInputs.City.isEmpty())
-        text += DayTextValue(1, Utf8("Ort"), AInputs.City, {});
-    text += DayTextValue(1, Utf8("Geografische Breite"), AngleText(AInputs.Lat), Utf8("°"));
-    text += DayTextValue(1, Utf8("Geografische Länge"), AngleText(AInputs.Lon), Utf8("°"));
-    text += DayTextValue(1, Utf8("Ellipsoidische Höhe"),
-                         NumberText(AInputs.Height, HeightInputFormat), Utf8("m"));
-    text +=
-        DayTextValue(1, Utf8("Delta T"), NumberText(AInputs.DeltaT, DeltaTInputFormat), Utf8("s"));
-    text += DayTextValue(1, Utf8("Datum"), AInputs.Date.toString(QStringLiteral("yyyy-MM-dd")), {});
-    text += DayTextValue(1, Utf8("Zeit"), AInputs.Time.toString(QStringLiteral("HH:mm")), {});
-    text += DayTextValue(1, Utf8("Zeitzone"), AInputs.Zone, {});
-    text += DayTextValue(1, Utf8("Sommerzeit"), Utf8(AInputs.DaylightSaving ? "ja" : "nein"), {});
+        text += DayTextValue(1, QCoreApplication::translate("DayText", "Ort"), AInputs.City, {});
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Geografische Breite"),
+                         AngleText(AInputs.Lat), QCoreApplication::translate("DayText", "°"));
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Geografische Länge"),
+                         AngleText(AInputs.Lon), QCoreApplication::translate("DayText", "°"));
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Ellipsoidische Höhe"),
+                         NumberText(AInputs.Height, HeightInputFormat),
+                         QCoreApplication::translate("DayText", "m"));
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Delta T"),
+                         NumberText(AInputs.DeltaT, DeltaTInputFormat),
+                         QCoreApplication::translate("DayText", "s"));
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Datum"),
+                         AInputs.Date.toString(QStringLiteral("yyyy-MM-dd")), {});
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Zeit"),
+                         AInputs.Time.toString(QStringLiteral("HH:mm")), {});
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Zeitzone"), AInputs.Zone, {});
+    text += DayTextValue(1, QCoreApplication::translate("DayText", "Sommerzeit"),
+                         AInputs.DaylightSaving ? QCoreApplication::translate("DayText", "ja")
+                                                : QCoreApplication::translate("DayText", "nein"),
+                         {});
     return text;
 }
 
@@ -83,8 +94,9 @@ QString DayResultsText(const TLumivoData& AData) {
     for (const TDisplayField& field : DisplayFields()) {
         const QString fieldBand = DisplayBandName(field.Band);
         // The common band's only group box carries the band's own caption.
-        const QString fieldGroup = Utf8(field.Group) == fieldBand ? QString() : Utf8(field.Group);
-        const QString fieldPage = Utf8(field.Page);
+        const QString fieldGroup =
+            DisplayTableText(field.Group) == fieldBand ? QString() : DisplayTableText(field.Group);
+        const QString fieldPage = DisplayTableText(field.Page);
         const bool newBand = fieldBand != band;
         const bool newGroup = newBand || fieldGroup != group;
         if (newBand)
@@ -97,8 +109,8 @@ QString DayResultsText(const TLumivoData& AData) {
         group = fieldGroup;
         page = fieldPage;
         const int depth = 1 + (group.isEmpty() ? 0 : 1) + (page.isEmpty() ? 0 : 1);
-        text +=
-            DayTextValue(depth, Utf8(field.Caption), ResultValue(field, AData), Utf8(field.Unit));
+        text += DayTextValue(depth, DisplayTableText(field.Caption), ResultValue(field, AData),
+                             DisplayTableText(field.Unit));
     }
     return text;
 }

@@ -3,7 +3,9 @@
 #include "format/FixedNumberText.h"
 #include "format/RecordFields.h"
 #include "format/StringUtils.h"
+#include "platform/Language.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -31,76 +33,110 @@ constexpr TDisplayField Text(const char* AControl, const TRecordField& AField, T
 using B = TDisplayBand;
 using K = TDisplayKind;
 
-constexpr const char* kCommon = "Allgemeine Angaben";
-constexpr const char* kTimes = "Zeiten";
-constexpr const char* kTwilight = "Dämmerungszeiten";
-constexpr const char* kPosition = "Position und Größe";
-constexpr const char* kDistance = "Entfernung";
+constexpr const char* kCommon = QT_TRANSLATE_NOOP("DisplayTable", "Allgemeine Angaben");
+constexpr const char* kTimes = QT_TRANSLATE_NOOP("DisplayTable", "Zeiten");
+constexpr const char* kTwilight = QT_TRANSLATE_NOOP("DisplayTable", "Dämmerungszeiten");
+constexpr const char* kPosition = QT_TRANSLATE_NOOP("DisplayTable", "Position und Größe");
+constexpr const char* kDistance = QT_TRANSLATE_NOOP("DisplayTable", "Entfernung");
 
 // Order and forms as the window writes them after a calculation.
 const TDisplayField kFields[] = {
-    Number("edJD", RecordField("JD"), B::dbCommon, kCommon, "Julianisches Datum", "", 12, 4),
-    Text("edGMST", RecordField("GMST"), B::dbCommon, kCommon, "", "Greenwich-Sternzeit", "",
-         K::dkTimeLong),
-    Text("edLMST", RecordField("LMST"), B::dbCommon, kCommon, "", "Lokale Sternzeit", "",
-         K::dkTimeLong),
-    Number("edEquOfTm", RecordField("EOT"), B::dbCommon, kCommon, "Zeitgleichung", "min", 12, 2),
-    Text("edSunrise", RecordField("SunRise"), B::dbSun, kTimes, "", "Aufgang", "", K::dkTimeShort),
-    Text("edSunTransit", RecordField("SunTransit"), B::dbSun, kTimes, "", "Höchststand", "",
-         K::dkTimeLong),
-    Text("edSunset", RecordField("SunSet"), B::dbSun, kTimes, "", "Untergang", "", K::dkTimeShort),
-    Number("edSunDist", RecordField("SunDistance"), B::dbSun, kDistance, "vom Erdmittelpunkt", "km",
-           12, 1),
+    Number("edJD", RecordField("JD"), B::dbCommon, kCommon,
+           QT_TRANSLATE_NOOP("DisplayTable", "Julianisches Datum"), "", 12, 4),
+    Text("edGMST", RecordField("GMST"), B::dbCommon, kCommon, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Greenwich-Sternzeit"), "", K::dkTimeLong),
+    Text("edLMST", RecordField("LMST"), B::dbCommon, kCommon, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Lokale Sternzeit"), "", K::dkTimeLong),
+    Number("edEquOfTm", RecordField("EOT"), B::dbCommon, kCommon,
+           QT_TRANSLATE_NOOP("DisplayTable", "Zeitgleichung"),
+           QT_TRANSLATE_NOOP("DisplayTable", "min"), 12, 2),
+    Text("edSunrise", RecordField("SunRise"), B::dbSun, kTimes, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Aufgang"), "", K::dkTimeShort),
+    Text("edSunTransit", RecordField("SunTransit"), B::dbSun, kTimes, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Höchststand"), "", K::dkTimeLong),
+    Text("edSunset", RecordField("SunSet"), B::dbSun, kTimes, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Untergang"), "", K::dkTimeShort),
+    Number("edSunDist", RecordField("SunDistance"), B::dbSun, kDistance,
+           QT_TRANSLATE_NOOP("DisplayTable", "vom Erdmittelpunkt"),
+           QT_TRANSLATE_NOOP("DisplayTable", "km"), 12, 1),
     Number("edSunObsDist", RecordField("SunDistanceObserver"), B::dbSun, kDistance,
-           "vom Beobachter", "km", 12, 1),
-    Number("edSunAzimut", RecordField("SunAz"), B::dbSun, kPosition, "Azimut", "°", 12, 2, true),
-    Number("edSunElev", RecordField("SunAlt"), B::dbSun, kPosition, "Elevation", "°", 12, 2),
-    Number("edSunDekl", RecordField("SunDec"), B::dbSun, kPosition, "Deklination", "°", 12, 2),
-    Number("edSunEklLon", RecordField("SunLon"), B::dbSun, kPosition, "Eklipt. Länge", "°", 12, 2,
-           true),
-    Text("edSunRekt", RecordField("SunRA"), B::dbSun, kPosition, "", "Rektaszension", "h",
-         K::dkTimeShort),
-    Number("edSunDiameter", RecordField("SunDiameter"), B::dbSun, kPosition, "Durchmesser", "'", 12,
-           2),
-    Text("edSunSign", RecordField("SunSign"), B::dbSun, kPosition, "", "Sternzeichen", "",
-         K::dkStarSign),
-    Text("edCivilTwilightMorning", RecordField("SunCivilTwilightMorning"), B::dbSun, kTwilight,
-         "Bürgerlich", "morgens", "", K::dkTimeShort),
-    Text("edCivilTwilightEvening", RecordField("SunCivilTwilightEvening"), B::dbSun, kTwilight,
-         "Bürgerlich", "abends", "", K::dkTimeShort),
-    Text("edNauticalTwilightMorning", RecordField("SunNauticalTwilightMorning"), B::dbSun,
-         kTwilight, "Nautisch", "morgens", "", K::dkTimeShort),
-    Text("edNauticalTwilightEvening", RecordField("SunNauticalTwilightEvening"), B::dbSun,
-         kTwilight, "Nautisch", "abends", "", K::dkTimeShort),
-    Text("edAstronomicalTwilightMorning", RecordField("SunAstronomicalTwilightMorning"), B::dbSun,
-         kTwilight, "Astronomisch", "morgens", "", K::dkTimeShort),
-    Text("edAstronomicalTwilightEvening", RecordField("SunAstronomicalTwilightEvening"), B::dbSun,
-         kTwilight, "Astronomisch", "abends", "", K::dkTimeShort),
-    Text("edMoonrise", RecordField("MoonRise"), B::dbMoon, kTimes, "", "Aufgang", "",
-         K::dkTimeShort),
-    Text("edMoonTransit", RecordField("MoonTransit"), B::dbMoon, kTimes, "", "Höchststand", "",
-         K::dkTimeLong),
-    Text("edMoonset", RecordField("MoonSet"), B::dbMoon, kTimes, "", "Untergang", "",
-         K::dkTimeShort),
-    Number("edMoonDist", RecordField("MoonDistance"), B::dbMoon, kDistance, "vom Erdmittelpunkt",
-           "km", 12, 1),
-    Number("edMoonObsDist", RecordField("MoonDistanceObserver"), B::dbMoon, kDistance,
-           "vom Beobachter", "km", 12, 1),
-    Number("edMoonAzimut", RecordField("MoonAz"), B::dbMoon, kPosition, "Azimut", "°", 12, 2, true),
-    Number("edMoonElev", RecordField("MoonAlt"), B::dbMoon, kPosition, "Elevation", "°", 12, 2),
-    Number("edMoonDekl", RecordField("MoonDec"), B::dbMoon, kPosition, "Deklination", "°", 12, 2),
-    Number("edMoonEklLat", RecordField("MoonLat"), B::dbMoon, kPosition, "Eklipt. Breite", "°", 12,
-           2),
-    Number("edMoonEklLon", RecordField("MoonLon"), B::dbMoon, kPosition, "Eklipt. Länge", "°", 12,
+           QT_TRANSLATE_NOOP("DisplayTable", "vom Beobachter"),
+           QT_TRANSLATE_NOOP("DisplayTable", "km"), 12, 1),
+    Number("edSunAzimut", RecordField("SunAz"), B::dbSun, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Azimut"), QT_TRANSLATE_NOOP("DisplayTable", "°"), 12,
            2, true),
-    Text("edMoonRekt", RecordField("MoonRA"), B::dbMoon, kPosition, "", "Rektaszension", "h",
-         K::dkTimeShort),
-    Number("edMoonDiameter", RecordField("MoonDiameter"), B::dbMoon, kPosition, "Durchmesser", "'",
+    Number("edSunElev", RecordField("SunAlt"), B::dbSun, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Elevation"), QT_TRANSLATE_NOOP("DisplayTable", "°"),
            12, 2),
-    Text("edMoonPhase", RecordField("MoonPhase"), B::dbMoon, kPosition, "", "Mondphase", "",
-         K::dkLunarPhase),
-    Text("edMoonSign", RecordField("MoonSign"), B::dbMoon, kPosition, "", "Sternzeichen", "",
-         K::dkStarSign),
+    Number("edSunDekl", RecordField("SunDec"), B::dbSun, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Deklination"), QT_TRANSLATE_NOOP("DisplayTable", "°"),
+           12, 2),
+    Number("edSunEklLon", RecordField("SunLon"), B::dbSun, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Eklipt. Länge"),
+           QT_TRANSLATE_NOOP("DisplayTable", "°"), 12, 2, true),
+    Text("edSunRekt", RecordField("SunRA"), B::dbSun, kPosition, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Rektaszension"), QT_TRANSLATE_NOOP("DisplayTable", "h"),
+         K::dkTimeShort),
+    Number("edSunDiameter", RecordField("SunDiameter"), B::dbSun, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Durchmesser"), QT_TRANSLATE_NOOP("DisplayTable", "'"),
+           12, 2),
+    Text("edSunSign", RecordField("SunSign"), B::dbSun, kPosition, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Sternzeichen"), "", K::dkStarSign),
+    Text("edCivilTwilightMorning", RecordField("SunCivilTwilightMorning"), B::dbSun, kTwilight,
+         QT_TRANSLATE_NOOP("DisplayTable", "Bürgerlich"),
+         QT_TRANSLATE_NOOP("DisplayTable", "morgens"), "", K::dkTimeShort),
+    Text("edCivilTwilightEvening", RecordField("SunCivilTwilightEvening"), B::dbSun, kTwilight,
+         QT_TRANSLATE_NOOP("DisplayTable", "Bürgerlich"),
+         QT_TRANSLATE_NOOP("DisplayTable", "abends"), "", K::dkTimeShort),
+    Text("edNauticalTwilightMorning", RecordField("SunNauticalTwilightMorning"), B::dbSun,
+         kTwilight, QT_TRANSLATE_NOOP("DisplayTable", "Nautisch"),
+         QT_TRANSLATE_NOOP("DisplayTable", "morgens"), "", K::dkTimeShort),
+    Text("edNauticalTwilightEvening", RecordField("SunNauticalTwilightEvening"), B::dbSun,
+         kTwilight, QT_TRANSLATE_NOOP("DisplayTable", "Nautisch"),
+         QT_TRANSLATE_NOOP("DisplayTable", "abends"), "", K::dkTimeShort),
+    Text("edAstronomicalTwilightMorning", RecordField("SunAstronomicalTwilightMorning"), B::dbSun,
+         kTwilight, QT_TRANSLATE_NOOP("DisplayTable", "Astronomisch"),
+         QT_TRANSLATE_NOOP("DisplayTable", "morgens"), "", K::dkTimeShort),
+    Text("edAstronomicalTwilightEvening", RecordField("SunAstronomicalTwilightEvening"), B::dbSun,
+         kTwilight, QT_TRANSLATE_NOOP("DisplayTable", "Astronomisch"),
+         QT_TRANSLATE_NOOP("DisplayTable", "abends"), "", K::dkTimeShort),
+    Text("edMoonrise", RecordField("MoonRise"), B::dbMoon, kTimes, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Aufgang"), "", K::dkTimeShort),
+    Text("edMoonTransit", RecordField("MoonTransit"), B::dbMoon, kTimes, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Höchststand"), "", K::dkTimeLong),
+    Text("edMoonset", RecordField("MoonSet"), B::dbMoon, kTimes, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Untergang"), "", K::dkTimeShort),
+    Number("edMoonDist", RecordField("MoonDistance"), B::dbMoon, kDistance,
+           QT_TRANSLATE_NOOP("DisplayTable", "vom Erdmittelpunkt"),
+           QT_TRANSLATE_NOOP("DisplayTable", "km"), 12, 1),
+    Number("edMoonObsDist", RecordField("MoonDistanceObserver"), B::dbMoon, kDistance,
+           QT_TRANSLATE_NOOP("DisplayTable", "vom Beobachter"),
+           QT_TRANSLATE_NOOP("DisplayTable", "km"), 12, 1),
+    Number("edMoonAzimut", RecordField("MoonAz"), B::dbMoon, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Azimut"), QT_TRANSLATE_NOOP("DisplayTable", "°"), 12,
+           2, true),
+    Number("edMoonElev", RecordField("MoonAlt"), B::dbMoon, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Elevation"), QT_TRANSLATE_NOOP("DisplayTable", "°"),
+           12, 2),
+    Number("edMoonDekl", RecordField("MoonDec"), B::dbMoon, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Deklination"), QT_TRANSLATE_NOOP("DisplayTable", "°"),
+           12, 2),
+    Number("edMoonEklLat", RecordField("MoonLat"), B::dbMoon, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Eklipt. Breite"),
+           QT_TRANSLATE_NOOP("DisplayTable", "°"), 12, 2),
+    Number("edMoonEklLon", RecordField("MoonLon"), B::dbMoon, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Eklipt. Länge"),
+           QT_TRANSLATE_NOOP("DisplayTable", "°"), 12, 2, true),
+    Text("edMoonRekt", RecordField("MoonRA"), B::dbMoon, kPosition, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Rektaszension"), QT_TRANSLATE_NOOP("DisplayTable", "h"),
+         K::dkTimeShort),
+    Number("edMoonDiameter", RecordField("MoonDiameter"), B::dbMoon, kPosition,
+           QT_TRANSLATE_NOOP("DisplayTable", "Durchmesser"), QT_TRANSLATE_NOOP("DisplayTable", "'"),
+           12, 2),
+    Text("edMoonPhase", RecordField("MoonPhase"), B::dbMoon, kPosition, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Mondphase"), "", K::dkLunarPhase),
+    Text("edMoonSign", RecordField("MoonSign"), B::dbMoon, kPosition, "",
+         QT_TRANSLATE_NOOP("DisplayTable", "Sternzeichen"), "", K::dkStarSign),
 };
 
 QString FormatNumber(const TDisplayField& AField, Extended AValue) {
@@ -138,33 +174,53 @@ template <std::size_t N> std::size_t NameIndex(double AOrdinal) {
 
 } // namespace
 
-const std::array<const char*, 12> StarSignNames = {"Widder",  "Stier",     "Zwillinge",  "Krebs",
-                                                   "Löwe",    "Jungfrau",  "Waage",      "Skorpion",
-                                                   "Schütze", "Steinbock", "Wassermann", "Fische"};
+const std::array<const char*, 12> StarSignNames = {
+    QT_TRANSLATE_NOOP("ZodiacSign", "Widder"),     QT_TRANSLATE_NOOP("ZodiacSign", "Stier"),
+    QT_TRANSLATE_NOOP("ZodiacSign", "Zwillinge"),  QT_TRANSLATE_NOOP("ZodiacSign", "Krebs"),
+    QT_TRANSLATE_NOOP("ZodiacSign", "Löwe"),       QT_TRANSLATE_NOOP("ZodiacSign", "Jungfrau"),
+    QT_TRANSLATE_NOOP("ZodiacSign", "Waage"),      QT_TRANSLATE_NOOP("ZodiacSign", "Skorpion"),
+    QT_TRANSLATE_NOOP("ZodiacSign", "Schütze"),    QT_TRANSLATE_NOOP("ZodiacSign", "Steinbock"),
+    QT_TRANSLATE_NOOP("ZodiacSign", "Wassermann"), QT_TRANSLATE_NOOP("ZodiacSign", "Fische")};
 
 const std::array<const char*, 8> LunarPhaseNames = {
-    "Neumond",  "Zunehmende Sichel", "Zunehmender Halbmond", "Zunehmender Mond",
-    "Vollmond", "Abnehmender Mond",  "Abnehmender Halbmond", "Abnehmende Sichel"};
+    QT_TRANSLATE_NOOP("MoonPhase", "Neumond"),
+    QT_TRANSLATE_NOOP("MoonPhase", "Zunehmende Sichel"),
+    QT_TRANSLATE_NOOP("MoonPhase", "Zunehmender Halbmond"),
+    QT_TRANSLATE_NOOP("MoonPhase", "Zunehmender Mond"),
+    QT_TRANSLATE_NOOP("MoonPhase", "Vollmond"),
+    QT_TRANSLATE_NOOP("MoonPhase", "Abnehmender Mond"),
+    QT_TRANSLATE_NOOP("MoonPhase", "Abnehmender Halbmond"),
+    QT_TRANSLATE_NOOP("MoonPhase", "Abnehmende Sichel")};
 
 QString StarSignName(TStarSign ASign) {
-    // Decoded once; the copies share it.
+    // Decoded once; the copies share it. Other languages look theirs up.
     static const std::array<QString, 12> names = Decoded(StarSignNames);
-    return names[NameIndex<12>(static_cast<double>(ASign))];
+    const std::size_t index = NameIndex<12>(static_cast<double>(ASign));
+    if (CurrentLanguage() == TLvLanguage::llGerman)
+        return names[index];
+    return QCoreApplication::translate("ZodiacSign", StarSignNames[index]);
 }
 
 QString LunarPhaseName(TLunarPhase APhase) {
     static const std::array<QString, 8> names = Decoded(LunarPhaseNames);
-    return names[NameIndex<8>(static_cast<double>(APhase))];
+    const std::size_t index = NameIndex<8>(static_cast<double>(APhase));
+    if (CurrentLanguage() == TLvLanguage::llGerman)
+        return names[index];
+    return QCoreApplication::translate("MoonPhase", LunarPhaseNames[index]);
+}
+
+QString DisplayTableText(const char* AText) {
+    return *AText ? QCoreApplication::translate("DisplayTable", AText) : QString();
 }
 
 QString DisplayBandName(TDisplayBand ABand) {
     switch (ABand) {
     case TDisplayBand::dbCommon:
-        return QStringLiteral("Allgemeine Angaben");
+        return QCoreApplication::translate("DisplayTable", "Allgemeine Angaben");
     case TDisplayBand::dbSun:
-        return QStringLiteral("Sonne");
+        return QCoreApplication::translate("DisplayTable", "Sonne");
     case TDisplayBand::dbMoon:
-        return QStringLiteral("Mond");
+        return QCoreApplication::translate("DisplayTable", "Mond");
     }
     return {};
 }

@@ -74,3 +74,6 @@ QString LunarPhaseName(TLunarPhase APhase);
 
 // Band captions as the window shows them: "Allgemeine Angaben", "Sonne", "Mond".
 QString DisplayBandName(TDisplayBand ABand);
+
+// A field's group, page, caption or unit in the program's language ("" stays empty).
+QString DisplayTableText(const char* AText);

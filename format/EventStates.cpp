@@ -1,13 +1,16 @@
 #include "format/EventStates.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
 
 using D = TLumivoData;
 
-constexpr char kAboveHorizon[] = "ganztägig über dem Horizont";
-constexpr char kBelowHorizon[] = "ganztägig unter dem Horizont";
+constexpr const char* kAboveHorizon =
+    QT_TRANSLATE_NOOP("EventStates", "ganztägig über dem Horizont");
+constexpr const char* kBelowHorizon =
+    QT_TRANSLATE_NOOP("EventStates", "ganztägig unter dem Horizont");
 
 constexpr TDayEvent Horizon(const char* AName, double D::*ATime, double D::*ARising,
                             double D::*ASetting, double D::*AAltitude, double D::*ADiameter,
@@ -26,44 +29,47 @@ constexpr TDayEvent Twilight(const char* AName, double D::*ATime, double D::*ARi
 const TDayEvent kEvents[] = {
     Twilight("SunAstronomicalTwilightMorning", &D::SunAstronomicalTwilightMorning,
              &D::SunAstronomicalTwilightMorning, &D::SunAstronomicalTwilightEvening, 18,
-             "keine astronomische Morgendämmerung an diesem Tag",
-             "ganztägig höher als 18° unter dem Horizont",
-             "ganztägig tiefer als 18° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "keine astronomische Morgendämmerung an diesem Tag"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig höher als 18° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig tiefer als 18° unter dem Horizont")),
     Twilight("SunNauticalTwilightMorning", &D::SunNauticalTwilightMorning,
              &D::SunNauticalTwilightMorning, &D::SunNauticalTwilightEvening, 12,
-             "keine nautische Morgendämmerung an diesem Tag",
-             "ganztägig höher als 12° unter dem Horizont",
-             "ganztägig tiefer als 12° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "keine nautische Morgendämmerung an diesem Tag"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig höher als 12° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig tiefer als 12° unter dem Horizont")),
     Twilight("SunCivilTwilightMorning", &D::SunCivilTwilightMorning, &D::SunCivilTwilightMorning,
-             &D::SunCivilTwilightEvening, 6, "keine bürgerliche Morgendämmerung an diesem Tag",
-             "ganztägig höher als 6° unter dem Horizont",
-             "ganztägig tiefer als 6° unter dem Horizont"),
+             &D::SunCivilTwilightEvening, 6,
+             QT_TRANSLATE_NOOP("EventStates", "keine bürgerliche Morgendämmerung an diesem Tag"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig höher als 6° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig tiefer als 6° unter dem Horizont")),
     Horizon("SunRise", &D::SunRise, &D::SunRise, &D::SunSet, &D::SunAlt, &D::SunDiameter,
-            "kein Sonnenaufgang an diesem Tag"),
+            QT_TRANSLATE_NOOP("EventStates", "kein Sonnenaufgang an diesem Tag")),
     Horizon("SunTransit", &D::SunTransit, &D::SunRise, &D::SunSet, &D::SunAlt, &D::SunDiameter,
-            "kein Höchststand der Sonne an diesem Tag"),
+            QT_TRANSLATE_NOOP("EventStates", "kein Höchststand der Sonne an diesem Tag")),
     Horizon("SunSet", &D::SunSet, &D::SunRise, &D::SunSet, &D::SunAlt, &D::SunDiameter,
-            "kein Sonnenuntergang an diesem Tag"),
+            QT_TRANSLATE_NOOP("EventStates", "kein Sonnenuntergang an diesem Tag")),
     Twilight("SunCivilTwilightEvening", &D::SunCivilTwilightEvening, &D::SunCivilTwilightMorning,
-             &D::SunCivilTwilightEvening, 6, "keine bürgerliche Abenddämmerung an diesem Tag",
-             "ganztägig höher als 6° unter dem Horizont",
-             "ganztägig tiefer als 6° unter dem Horizont"),
+             &D::SunCivilTwilightEvening, 6,
+             QT_TRANSLATE_NOOP("EventStates", "keine bürgerliche Abenddämmerung an diesem Tag"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig höher als 6° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig tiefer als 6° unter dem Horizont")),
     Twilight("SunNauticalTwilightEvening", &D::SunNauticalTwilightEvening,
              &D::SunNauticalTwilightMorning, &D::SunNauticalTwilightEvening, 12,
-             "keine nautische Abenddämmerung an diesem Tag",
-             "ganztägig höher als 12° unter dem Horizont",
-             "ganztägig tiefer als 12° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "keine nautische Abenddämmerung an diesem Tag"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig höher als 12° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig tiefer als 12° unter dem Horizont")),
     Twilight("SunAstronomicalTwilightEvening", &D::SunAstronomicalTwilightEvening,
              &D::SunAstronomicalTwilightMorning, &D::SunAstronomicalTwilightEvening, 18,
-             "keine astronomische Abenddämmerung an diesem Tag",
-             "ganztägig höher als 18° unter dem Horizont",
-             "ganztägig tiefer als 18° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "keine astronomische Abenddämmerung an diesem Tag"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig höher als 18° unter dem Horizont"),
+             QT_TRANSLATE_NOOP("EventStates", "ganztägig tiefer als 18° unter dem Horizont")),
     Horizon("MoonRise", &D::MoonRise, &D::MoonRise, &D::MoonSet, &D::MoonAlt, &D::MoonDiameter,
-            "kein Mondaufgang an diesem Tag"),
+            QT_TRANSLATE_NOOP("EventStates", "kein Mondaufgang an diesem Tag")),
     Horizon("MoonTransit", &D::MoonTransit, &D::MoonRise, &D::MoonSet, &D::MoonAlt,
-            &D::MoonDiameter, "kein Höchststand des Mondes an diesem Tag"),
+            &D::MoonDiameter,
+            QT_TRANSLATE_NOOP("EventStates", "kein Höchststand des Mondes an diesem Tag")),
     Horizon("MoonSet", &D::MoonSet, &D::MoonRise, &D::MoonSet, &D::MoonAlt, &D::MoonDiameter,
-            "kein Monduntergang an diesem Tag"),
+            QT_TRANSLATE_NOOP("EventStates", "kein Monduntergang an diesem Tag")),
 };
 
 constexpr double kArcMinutesPerDegree = 60;
@@ -105,11 +111,11 @@ QString EventStateText(const TDayEvent& AEvent, const TLumivoData& AData) {
     case TEventState::esHappens:
         return {};
     case TEventState::esNotThisDay:
-        return QString::fromUtf8(AEvent.NotThisDay);
+        return QCoreApplication::translate("EventStates", AEvent.NotThisDay);
     case TEventState::esAlwaysAbove:
-        return QString::fromUtf8(AEvent.AlwaysAbove);
+        return QCoreApplication::translate("EventStates", AEvent.AlwaysAbove);
     case TEventState::esAlwaysBelow:
-        return QString::fromUtf8(AEvent.AlwaysBelow);
+        return QCoreApplication::translate("EventStates", AEvent.AlwaysBelow);
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/TextToFloat.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -105,12 +106,14 @@ int LocationNameFaultPos(const QString& AName) {
 
 QString LocationNameError(const QString& ATrimmedName) {
     if (ATrimmedName.isEmpty())
-        return QStringLiteral("Bitte einen Ortsnamen eingeben.");
+        return QCoreApplication::translate("LocationText", "Bitte einen Ortsnamen eingeben.");
     if (ATrimmedName.contains(LocationFieldSeparator))
-        return QStringLiteral("Der Ortsname darf das Zeichen | nicht enthalten.");
+        return QCoreApplication::translate("LocationText",
+                                           "Der Ortsname darf das Zeichen | nicht enthalten.");
     for (const QChar c : ATrimmedName) {
         if (c.unicode() < 0x20)
-            return QStringLiteral("Der Ortsname darf keine Steuerzeichen enthalten.");
+            return QCoreApplication::translate("LocationText",
+                                               "Der Ortsname darf keine Steuerzeichen enthalten.");
     }
     return {};
 }

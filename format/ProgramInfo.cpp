@@ -2,10 +2,11 @@
 
 #include "BuildInfo.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString ProgramTitle() {
-    return QStringLiteral("Berechnungen um Lumivo");
+    return QCoreApplication::translate("ProgramInfo", "Berechnungen um Lumivo");
 }
 
 QString ProgramVersion() {
@@ -17,15 +18,18 @@ QString ProgramBuildDate() {
 }
 
 QString ProgramVersionDate() {
-    return QStringLiteral("Version %1 v. %2").arg(ProgramVersion(), ProgramBuildDate());
+    return QCoreApplication::translate("ProgramInfo", "Version %1 v. %2")
+        .arg(ProgramVersion(), ProgramBuildDate());
 }
 
 QString ProgramLicenceLine() {
-    return QStringLiteral("Lizenz: GNU GPL Version 3 oder neuer (GPL-3.0-or-later)");
+    return QCoreApplication::translate("ProgramInfo",
+                                       "Lizenz: GNU GPL Version 3 oder neuer (GPL-3.0-or-later)");
 }
 
 QString ProgramGeoNamesCredit() {
-    return QString::fromUtf8("Ortsdaten: GeoNames (geonames.org), Lizenz CC BY 4.0");
+    return QCoreApplication::translate("ProgramInfo",
+                                       "Ortsdaten: GeoNames (geonames.org), Lizenz CC BY 4.0");
 }
 
 QString ProgramDocDirFromBinDir() {
@@ -40,8 +44,10 @@ QString ProgramVersionText(const QString& AProgram) {
         QString(),
         QString::fromUtf8("Copyright © 2026 Lumivo"),
         ProgramLicenceLine(),
-        QString::fromUtf8("Dies ist freie Software: Sie dürfen sie verändern und weitergeben."),
-        QString::fromUtf8("Es gibt KEINE GARANTIE, soweit gesetzlich zulässig."),
+        QCoreApplication::translate(
+            "ProgramInfo", "Dies ist freie Software: Sie dürfen sie verändern und weitergeben."),
+        QCoreApplication::translate("ProgramInfo",
+                                    "Es gibt KEINE GARANTIE, soweit gesetzlich zulässig."),
     };
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -1,5 +1,7 @@
 #include "platform/ConvertError.h"
 
+#include <QCoreApplication>
+
 EConvertError::EConvertError(const QString& AMessage)
     : std::runtime_error(AMessage.toStdString()) {}
 
@@ -8,7 +10,8 @@ QString EConvertError::Message() const {
 }
 
 QString InvalidFloatMessage(const QString& AText) {
-    return QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(AText);
+    return QCoreApplication::translate("ConvertError", "'%1' ist kein gültiger Gleitkommawert")
+        .arg(AText);
 }
 
 void RaiseInvalidFloat(const QString& AText) {

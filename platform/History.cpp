@@ -2,6 +2,7 @@
 
 #include "platform/MemIniFile.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -60,8 +61,9 @@ void SaveHistory(const QString& AIniName, const QString& ASection, const QString
     TMemIniFile iniFile(AIniName);
     // Written back, a file that did not read would lose everything it holds.
     if (iniFile.ReadState() == TIniReadState::rsFailed)
-        throw EIniWriteError(AIniName, QStringLiteral("Sie kann nicht gelesen werden und bleibt "
-                                                      "darum unver\u00E4ndert. %1")
+        throw EIniWriteError(AIniName, QCoreApplication::translate(
+                                           "IniFile", "Sie kann nicht gelesen werden und bleibt "
+                                                      "darum unverändert. %1")
                                            .arg(iniFile.ReadFailure()));
     SaveHistory(iniFile, ASection, AIdent, AErase, AList, AMaxCount, AConvert);
     iniFile.UpdateFile();

@@ -1,5 +1,6 @@
 #include "platform/IniFileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +23,8 @@ TIniReadResult ReadFailure(const QString& AReason) {
 }
 
 QString TooLargeReason() {
-    return QString::fromUtf8("Sie ist größer als %1 MB.").arg(MaxIniFileSize / (1024 * 1024));
+    return QCoreApplication::translate("IniFile", "Sie ist größer als %1 MB.")
+        .arg(MaxIniFileSize / (1024 * 1024));
 }
 
 #if defined(Q_OS_UNIX)
@@ -31,17 +33,17 @@ QString TooLargeReason() {
 QString KindReason(mode_t AMode) {
     if (S_ISREG(AMode))
         return {};
-    const char* kind = "etwas anderes";
+    const char* kind = QT_TRANSLATE_NOOP("IniFile", "etwas anderes");
     if (S_ISFIFO(AMode))
-        kind = "eine benannte Pipe";
+        kind = QT_TRANSLATE_NOOP("IniFile", "eine benannte Pipe");
     else if (S_ISCHR(AMode) || S_ISBLK(AMode))
-        kind = "ein Gerät";
+        kind = QT_TRANSLATE_NOOP("IniFile", "ein Gerät");
     else if (S_ISDIR(AMode))
-        kind = "ein Ordner";
+        kind = QT_TRANSLATE_NOOP("IniFile", "ein Ordner");
     else if (S_ISSOCK(AMode))
-        kind = "ein Socket";
-    return QString::fromUtf8("Sie ist keine gewöhnliche Datei, sondern %1.")
-        .arg(QString::fromUtf8(kind));
+        kind = QT_TRANSLATE_NOOP("IniFile", "ein Socket");
+    return QCoreApplication::translate("IniFile", "Sie ist keine gewöhnliche Datei, sondern %1.")
+        .arg(QCoreApplication::translate("IniFile", kind));
 }
 
 // Reads at most MaxIniFileSize + 1 bytes, so a file that grows while it is
@@ -98,7 +100,8 @@ TIniReadResult ReadFromDisk(const QString& AFileName) {
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return ReadFailure(QString::fromUtf8("Sie ist keine gewöhnliche Datei."));
+        return ReadFailure(
+            QCoreApplication::translate("IniFile", "Sie ist keine gewöhnliche Datei."));
     if (info.size() > MaxIniFileSize)
         return ReadFailure(TooLargeReason());
     QFile file(AFileName);

@@ -1,6 +1,7 @@
 // Why reading or writing an INI file failed, in German.
 #include "platform/IniFileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -13,9 +14,11 @@
 
 namespace {
 
-const char* const DiskFull = "Der Datenträger ist voll.";
-const char* const NoWritePermission = "Keine Berechtigung zum Schreiben.";
-const char* const ReadOnlyFileSystem = "Das Dateisystem ist schreibgeschützt.";
+const char* const DiskFull = QT_TRANSLATE_NOOP("IniFile", "Der Datenträger ist voll.");
+const char* const NoWritePermission =
+    QT_TRANSLATE_NOOP("IniFile", "Keine Berechtigung zum Schreiben.");
+const char* const ReadOnlyFileSystem =
+    QT_TRANSLATE_NOOP("IniFile", "Das Dateisystem ist schreibgeschützt.");
 
 bool IsDiskFull(int AErrno) {
 #if defined(EDQUOT)
@@ -33,7 +36,7 @@ bool IsDenied(int AErrno) {
 
 EIniWriteError::EIniWriteError(const QString& AFileName, const QString& AReason)
     : std::runtime_error(
-          QStringLiteral("Die Datei \u201E%1\u201C kann nicht gespeichert werden. %2")
+          QCoreApplication::translate("IniFile", "Die Datei „%1“ kann nicht gespeichert werden. %2")
               .arg(QDir::toNativeSeparators(AFileName), AReason)
               .toStdString()),
       FFileName(AFileName), FReason(AReason) {}
@@ -47,11 +50,11 @@ QString SystemErrorText(int AErrno) {
 
 QString IniReadReason(int AErrno) {
     if (IsDenied(AErrno))
-        return QString::fromUtf8("Keine Berechtigung zum Lesen.");
+        return QCoreApplication::translate("IniFile", "Keine Berechtigung zum Lesen.");
     if (AErrno == EMFILE || AErrno == ENFILE)
-        return QString::fromUtf8("Zu viele offene Dateien.");
+        return QCoreApplication::translate("IniFile", "Zu viele offene Dateien.");
     if (AErrno == EIO)
-        return QString::fromUtf8("Ein- oder Ausgabefehler beim Lesen.");
+        return QCoreApplication::translate("IniFile", "Ein- oder Ausgabefehler beim Lesen.");
     return SystemErrorText(AErrno);
 }
 
@@ -82,21 +85,21 @@ TIniWriteFailure ProbeIniWriteFailure(const QString& AFileName, int AErrno,
 QString IniWriteReason(const TIniWriteFailure& AFailure) {
     // errno of the failing step says it best; Qt folds most reasons into one.
     if (IsDiskFull(AFailure.Errno))
-        return QString::fromUtf8(DiskFull);
+        return QCoreApplication::translate("IniFile", DiskFull);
     if (AFailure.Errno == EROFS)
-        return QString::fromUtf8(ReadOnlyFileSystem);
+        return QCoreApplication::translate("IniFile", ReadOnlyFileSystem);
     if (IsDenied(AFailure.Errno))
-        return QString::fromUtf8(NoWritePermission);
+        return QCoreApplication::translate("IniFile", NoWritePermission);
     if (AFailure.FolderReadOnly)
-        return QString::fromUtf8(ReadOnlyFileSystem);
+        return QCoreApplication::translate("IniFile", ReadOnlyFileSystem);
     if (AFailure.FolderDenied)
-        return QString::fromUtf8(NoWritePermission);
+        return QCoreApplication::translate("IniFile", NoWritePermission);
     if (AFailure.FolderFull)
-        return QString::fromUtf8(DiskFull);
+        return QCoreApplication::translate("IniFile", DiskFull);
     if (!AFailure.SystemText.isEmpty())
         return AFailure.SystemText.endsWith(u'.') ? AFailure.SystemText
                                                   : AFailure.SystemText + u'.';
     if (AFailure.Errno != 0)
         return SystemErrorText(AFailure.Errno);
-    return QString::fromUtf8("Unbekannter Fehler.");
+    return QCoreApplication::translate("IniFile", "Unbekannter Fehler.");
 }

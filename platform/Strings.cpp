@@ -1,8 +1,12 @@
 #include "platform/Strings.h"
 
+#include <QCoreApplication>
+
 EStringListError::EStringListError(int AIndex)
     : std::out_of_range(
-          QStringLiteral("Listenindex überschreitet das Maximum (%1)").arg(AIndex).toStdString()) {}
+          QCoreApplication::translate("Strings", "Listenindex überschreitet das Maximum (%1)")
+              .arg(AIndex)
+              .toStdString()) {}
 
 int TStrings::Add(const QString& AText) {
     const int index = Count();

@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
@@ -37,8 +38,8 @@ void ShowErrorMessage(const QString& AMessage) {
         ReportOnStandardError(AMessage);
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"), AMessage, QMessageBox::Ok,
-                    ErrorBoxParent());
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ErrorReport", "Fehler"),
+                    AMessage, QMessageBox::Ok, ErrorBoxParent());
     box.setObjectName(QStringLiteral("ErrorReportBox"));
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -55,7 +56,7 @@ void HandleException() noexcept {
         } catch (const std::exception& e) {
             ShowException(e);
         } catch (...) {
-            ShowErrorMessage(QStringLiteral("Unbekannter Fehler"));
+            ShowErrorMessage(QCoreApplication::translate("ErrorReport", "Unbekannter Fehler"));
         }
     } catch (...) {
         // Showing the box failed (out of memory): the program still goes on.

@@ -91,7 +91,7 @@ TEST(LvApplication, WindowIconComesFromTheProgramsResources) {
 }
 
 TEST(LvApplication, QtTextsAreGerman) {
-    ASSERT_TRUE(InstallGermanTranslation(*qApp));
+    ASSERT_TRUE(InstallDesktopLanguage());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
     EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), "&Kopieren");
     // Leave the other tests the untranslated texts they started with.
