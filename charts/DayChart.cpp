@@ -151,7 +151,9 @@ int LabelRank(TChartEvent AEvent) {
     return 6;
 }
 
-void DrawMarks(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData& AData) {
+// The event labels keep clear of ATaken.
+void DrawMarks(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData& AData,
+               const std::vector<QRectF>& ATaken) {
     std::vector<TDayMark> marks = AData.Marks;
     std::stable_sort(marks.begin(), marks.end(), [](const TDayMark& a, const TDayMark& b) {
         return LabelRank(a.Event) < LabelRank(b.Event);
@@ -162,20 +164,24 @@ void DrawMarks(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData&
         DrawMark(APainter, at, mark.Event);
         requests.push_back({at, PlateTextSize(APainter, MarkLabel(mark))});
     }
-    const std::vector<QRectF> places = PlaceLabels(requests, AFrame.Plot);
+    const std::vector<QRectF> places = PlaceLabels(requests, AFrame.Plot, ATaken);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (!places[i].isEmpty())
             DrawPlateText(APainter, places[i], MarkLabel(marks[i]));
     }
 }
 
-void DrawStateTexts(QPainter& APainter, const TDayFrame& AFrame, const QStringList& ATexts) {
+// The state texts one under the other at the plot's top left.
+std::vector<QRectF> StateTextPlaces(const QPainter& APainter, const TDayFrame& AFrame,
+                                    const QStringList& ATexts) {
+    std::vector<QRectF> places;
     qreal y = AFrame.Plot.top() + PlotGap;
     for (const QString& text : ATexts) {
         const QSizeF size = PlateTextSize(APainter, text);
-        DrawPlateText(APainter, QRectF(QPointF(AFrame.Plot.left() + PlotGap, y), size), text);
+        places.emplace_back(QPointF(AFrame.Plot.left() + PlotGap, y), size);
         y += size.height() + 2;
     }
+    return places;
 }
 
 qreal XOf(const TDayFrame& AFrame, qint64 ASeconds) {
@@ -218,8 +224,11 @@ void TDayChart::RenderChart(QPainter& APainter, const QSizeF& ASize) const {
     DrawPlotLine(APainter, frame.Plot, XOf(frame, FData.ChosenSeconds), ChosenTimePen());
     DrawOutlinedCurve(APainter, CurveOf(frame, FData, &TDaySample::MoonAlt), MoonCurvePen());
     DrawOutlinedCurve(APainter, CurveOf(frame, FData, &TDaySample::SunAlt), SunCurvePen());
-    DrawMarks(APainter, frame, FData);
-    DrawStateTexts(APainter, frame, DayStateTexts(FData.Record()));
+    const QStringList states = DayStateTexts(FData.Record());
+    const std::vector<QRectF> statePlaces = StateTextPlaces(APainter, frame, states);
+    DrawMarks(APainter, frame, FData, statePlaces);
+    for (qsizetype i = 0; i < states.size(); ++i)
+        DrawPlateText(APainter, statePlaces[static_cast<std::size_t>(i)], states[i]);
     APainter.setClipping(false);
     DrawPlotFrame(APainter, frame,
                   QRectF(0, 0, ASize.width(), frame.Plot.top() - metrics.height() / 2),
