@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AlmanacTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ort: </source>
+        <translation>Place: </translation>
+    </message>
+</context>
+<context>
     <name>AngleText</name>
     <message>
         <source>keine Eingabe</source>
@@ -92,6 +103,246 @@
     <message>
         <source>Zeitzone</source>
         <translation>Time zone</translation>
+    </message>
+</context>
+<context>
+    <name>CliApp</name>
+    <message>
+        <source>lumivo-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
+        <translation>lumivo-cli: The output could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>WINKEL</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>Geografische Breite in Grad, Nord positiv, Süd negativ: Dezimalgrad (52.52) oder Grad:Minuten:Sekunden (52:31:12). Pflichtangabe, außer mit --city.</source>
+        <translation>Latitude in degrees, north positive, south negative: decimal degrees (52.52) or degrees:minutes:seconds (52:31:12). Required, except with --city.</translation>
+    </message>
+    <message>
+        <source>Geografische Länge in Grad, Ost positiv, West negativ, Schreibweise wie --lat. Pflichtangabe, außer mit --city.</source>
+        <translation>Longitude in degrees, east positive, west negative, written like --lat. Required, except with --city.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Ort aus dem Ortsverzeichnis, z. B. München: der beste Treffer gibt Breite, Länge und Zeitzone; schließt --lat und --lon aus.</source>
+        <translation>Place from the gazetteer, e.g. Munich: the best match gives latitude, longitude and time zone; excludes --lat and --lon.</translation>
+    </message>
+    <message>
+        <source>METER</source>
+        <translation>METRES</translation>
+    </message>
+    <message>
+        <source>Ellipsoidische Höhe in Metern (Vorgabe 0).</source>
+        <translation>Ellipsoidal height in metres (default 0).</translation>
+    </message>
+    <message>
+        <source>SEKUNDEN</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>Delta T in Sekunden (Vorgabe: die Schätzung für heute).</source>
+        <translation>Delta T in seconds (default: the estimate for today).</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-TT</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Datum, 0001-01-01 bis 9999-12-31 (Vorgabe: heute).</source>
+        <translation>Date, 0001-01-01 to 9999-12-31 (default: today).</translation>
+    </message>
+    <message>
+        <source>HH:MM</source>
+        <translation>HH:MM</translation>
+    </message>
+    <message>
+        <source>Uhrzeit in Zonenzeit (Vorgabe: jetzt).</source>
+        <translation>Time of day in zone time (default: now).</translation>
+    </message>
+    <message>
+        <source>Benannte Zeitzone, z. B. Europe/Berlin: jedes Datum mit seinem eigenen Versatz, Sommerzeit nach den Regeln der Zone; schließt --zone und --dst aus.</source>
+        <translation>Named time zone, e.g. Europe/Berlin: each date with its own offset, daylight saving time by the rules of the zone; excludes --zone and --dst.</translation>
+    </message>
+    <message>
+        <source>VERSATZ</source>
+        <translation>OFFSET</translation>
+    </message>
+    <message>
+        <source>Feste Zeitzone: ganze Stunden (+1, -5) oder Viertelstunden von -12:00 bis +14:00 (5:30, +5:45, -3:30, 5.5). Ohne --zone, --tz, --dst und --city gilt die Zeitzone des Rechners.</source>
+        <translation>Fixed time zone: whole hours (+1, -5) or quarter hours from -12:00 to +14:00 (5:30, +5:45, -3:30, 5.5). Without --zone, --tz, --dst and --city the computer&apos;s time zone applies.</translation>
+    </message>
+    <message>
+        <source>ANZAHL</source>
+        <translation>COUNT</translation>
+    </message>
+    <message>
+        <source>Anzahl aufeinanderfolgender Tage ab --date, jeweils zur selben Uhrzeit, 1 bis 36 600 (Vorgabe 1).</source>
+        <translation>Number of consecutive days from --date, each at the same time of day, 1 to 36,600 (default 1).</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Ausgabe als text, csv oder json (Vorgabe text).</source>
+        <translation>Output as text, csv or json (default text).</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte: de oder en (Vorgabe: die Sprache des Desktops). Zahlen, CSV-Kopfzeile und JSON-Namen bleiben gleich.</source>
+        <translation>Language of the texts: de or en (default: the desktop&apos;s language). Numbers, the CSV header and the JSON names stay the same.</translation>
+    </message>
+    <message>
+        <source>
+Beispiele:
+  lumivo-cli --lat 52.52 --lon 13.405 --height 34 --date 2024-06-21 --time 12:00 --zone 1 --dst
+  lumivo-cli --lat 52:31:12 --lon 13:24:18 --date 2024-06-01 --days 30 --dst
+  lumivo-cli --lat 52.52 --lon 13.405 --date 2024-01-01 --days 366 --format csv
+  lumivo-cli --lat 52.52 --lon 13.405 --tz Europe/Berlin --date 2024-01-01 --days 366
+  lumivo-cli --city München --date 2024-06-21 --time 12:00
+  lumivo-cli --lat 28.61 --lon 77.21 --zone 5:30 --date 2024-03-20
+
+Rückgabewert: 0 bei Erfolg, 2 bei ungültiger Eingabe, 1 wenn die Ausgabe nicht geschrieben werden konnte.
+</source>
+        <translation>
+Examples:
+  lumivo-cli --lat 52.52 --lon 13.405 --height 34 --date 2024-06-21 --time 12:00 --zone 1 --dst
+  lumivo-cli --lat 52:31:12 --lon 13:24:18 --date 2024-06-01 --days 30 --dst
+  lumivo-cli --lat 52.52 --lon 13.405 --date 2024-01-01 --days 366 --format csv
+  lumivo-cli --lat 52.52 --lon 13.405 --tz Europe/Berlin --date 2024-01-01 --days 366
+  lumivo-cli --city Munich --date 2024-06-21 --time 12:00
+  lumivo-cli --lat 28.61 --lon 77.21 --zone 5:30 --date 2024-03-20
+
+Exit status: 0 on success, 2 on invalid input, 1 if the output could not be written.
+</translation>
+    </message>
+    <message>
+        <source>Berechnungen um Lumivo: Sonne und Mond für einen Ort und eine Minute, oder Auf- und Untergänge für viele Tage.</source>
+        <translation>Lumivo calculations: the Sun and the Moon for one place and minute, or rising and setting times for many days.</translation>
+    </message>
+    <message>
+        <source>Sommerzeit: eine Stunde zur Zeitzone addieren (+12 wird +13); ohne --zone gilt +1, mit Sommerzeit also +2.</source>
+        <translation>Daylight saving time: add one hour to the time zone (+12 becomes +13); without --zone +1 applies, so +2 with daylight saving time.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt Programmtitel, Version und Lizenz an.</source>
+        <translation>Displays the program title, version and licence.</translation>
+    </message>
+    <message>
+        <source>Listet die Namen, die --tz annimmt.</source>
+        <translation>Lists the names --tz accepts.</translation>
+    </message>
+    <message>
+        <source>--%1 fehlt: %2</source>
+        <translation>--%1 is missing: %2</translation>
+    </message>
+    <message>
+        <source>eine benannte Zeitzone hat ihren Versatz aus ihren Regeln</source>
+        <translation>a named time zone takes its offset from its rules</translation>
+    </message>
+    <message>
+        <source>eine benannte Zeitzone kennt ihre Sommerzeit selbst</source>
+        <translation>a named time zone knows its own daylight saving time</translation>
+    </message>
+    <message>
+        <source>der Ort gibt Breite und Länge vor</source>
+        <translation>the place gives latitude and longitude</translation>
+    </message>
+    <message>
+        <source>--%1 und --%2 schließen sich aus: %3</source>
+        <translation>--%1 and --%2 exclude each other: %3</translation>
+    </message>
+    <message>
+        <source>--dst gilt mit --city nur zusammen mit --zone: die Zeitzone des Orts kennt ihre Sommerzeit selbst</source>
+        <translation>--dst applies with --city only together with --zone: the place&apos;s time zone knows its own daylight saving time</translation>
+    </message>
+    <message>
+        <source>ist kein bekannter Ort</source>
+        <translation>is not a known place</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Höhe in Metern </source>
+        <translation>is not a valid height in metres </translation>
+    </message>
+    <message>
+        <source>ist kein gültiges Delta T in Sekunden </source>
+        <translation>is not a valid Delta T in seconds </translation>
+    </message>
+    <message>
+        <source>die geografische Breite muss angegeben werden</source>
+        <translation>the latitude must be given</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Breite (−90…90)</source>
+        <translation>is not a valid latitude (−90…90)</translation>
+    </message>
+    <message>
+        <source>die geografische Länge muss angegeben werden</source>
+        <translation>the longitude must be given</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Länge (−180…180)</source>
+        <translation>is not a valid longitude (−180…180)</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Zeitzone (Viertelstunden von −12:00 bis +14:00, z. B. +1, 5:30, -3:30, 5.5)</source>
+        <translation>is not a valid time zone (quarter hours from −12:00 to +14:00, e.g. +1, 5:30, -3:30, 5.5)</translation>
+    </message>
+    <message>
+        <source>--dst: &apos;%1&apos; mit Sommerzeit liegt über +14:00</source>
+        <translation>--dst: &apos;%1&apos; with daylight saving time is beyond +14:00</translation>
+    </message>
+    <message>
+        <source>ist keine bekannte Zeitzone</source>
+        <translation>is not a known time zone</translation>
+    </message>
+    <message>
+        <source>ist kein gültiges Datum (JJJJ-MM-TT, 0001-01-01…9999-12-31)</source>
+        <translation>is not a valid date (YYYY-MM-DD, 0001-01-01…9999-12-31)</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Uhrzeit (HH:MM, 00:00…23:59)</source>
+        <translation>is not a valid time of day (HH:MM, 00:00…23:59)</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Anzahl von Tagen (1…36 600)</source>
+        <translation>is not a valid number of days (1…36 600)</translation>
+    </message>
+    <message>
+        <source>--days: &apos;%1&apos; Tage ab %2 reichen über den 9999-12-31 hinaus</source>
+        <translation>--days: &apos;%1&apos; days from %2 reach beyond 9999-12-31</translation>
+    </message>
+    <message>
+        <source>ist kein bekanntes Format (text, csv, json)</source>
+        <translation>is not a known format (text, csv, json)</translation>
+    </message>
+    <message>
+        <source>
+Aufruf mit --help zeigt alle Optionen.</source>
+        <translation>
+Run with --help to see all options.</translation>
+    </message>
+    <message>
+        <source>ist keine bekannte Sprache (de, en)</source>
+        <translation>is not a known language (de, en)</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument &apos;%1&apos;</source>
+        <translation>Unexpected argument &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
