@@ -41,11 +41,9 @@ void TfrmLvMain::ConnectKeys() {
     }
     // The input fields and the parts Qt builds inside them (the edit line of a
     // combo box, of a date box) pass Return on to the window.
-    for (QWidget* input :
-         {static_cast<QWidget*>(ui->dcbLat), static_cast<QWidget*>(ui->dcbLon),
-          static_cast<QWidget*>(ui->edHeight), static_cast<QWidget*>(ui->edDeltaT),
-          static_cast<QWidget*>(ui->dtDate), static_cast<QWidget*>(ui->dtTime),
-          static_cast<QWidget*>(ui->cxTimeZone), static_cast<QWidget*>(ui->cbDaylightSaving)}) {
+    const QList<QWidget*> inputs = {ui->dcbLat, ui->dcbLon, ui->edHeight,   ui->edDeltaT,
+                                    ui->dtDate, ui->dtTime, ui->cxTimeZone, ui->cbDaylightSaving};
+    for (QWidget* input : inputs) {
         input->installEventFilter(this);
         for (QWidget* part : input->findChildren<QWidget*>())
             part->installEventFilter(this);
