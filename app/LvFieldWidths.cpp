@@ -32,8 +32,9 @@ struct TWidestText {
 constexpr TWidestText kWidestNumbers[] = {
     {"dcbLat", {"-90:00:00.0", "-88:58:58.8"}},
     {"dcbLon", {"-180:00:00.0", "-178:58:58.8"}},
-    {"edHeight", {"-12 000.0", "888 888.8"}},
-    {"edDeltaT", {"-10 000.00", "88 888.88"}},
+    // Heights and Delta T at the ends of the ranges a calculation accepts.
+    {"edHeight", {"-12 000.0", "1 000 000.0", "888 888.8"}},
+    {"edDeltaT", {"-100000.00", "1000000.00", "888888.88"}},
     {"edJD", {"5 373 484.499 9", "8 888 888.888 8"}},
     {"edGMST", {"23:59:59", "08:08:08"}},
     {"edLMST", {"23:59:59", "08:08:08"}},
