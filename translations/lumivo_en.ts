@@ -104,6 +104,22 @@
         <source>Zeitzone</source>
         <translation>Time zone</translation>
     </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kein Ort gefunden.</source>
+        <translation>No place found.</translation>
+    </message>
+    <message>
+        <source>Suche …</source>
+        <translation>Searching …</translation>
+    </message>
 </context>
 <context>
     <name>CliApp</name>
@@ -416,6 +432,13 @@ Run with --help to see all options.</translation>
     </message>
 </context>
 <context>
+    <name>DegreeComboBox</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Winkel (%2).</source>
+        <translation>&apos;%1&apos; is not a valid angle (%2).</translation>
+    </message>
+</context>
+<context>
     <name>DisplayTable</name>
     <message>
         <source>Allgemeine Angaben</source>
@@ -595,6 +618,14 @@ Run with --help to see all options.</translation>
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation>Edit Entry</translation>
     </message>
 </context>
 <context>
@@ -833,6 +864,76 @@ Run with --help to see all options.</translation>
     <message>
         <source>Abnehmende Sichel</source>
         <translation>Waning crescent</translation>
+    </message>
+</context>
+<context>
+    <name>MsgDlgButton</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorieren</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>&amp;Alle</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>N&amp;ein für alle</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Ja für a&amp;lle</source>
+        <translation>Yes to A&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>MsgDlgCaption</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
