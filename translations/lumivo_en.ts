@@ -59,6 +59,152 @@
     </message>
 </context>
 <context>
+    <name>ChartExport</name>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2</source>
+        <translation>The image could not be saved as “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>%1: Höhe %2°, Azimut %3°</source>
+        <translation>%1: elevation %2°, azimuth %3°</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Untergang</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>, Tageslänge %1 h</source>
+        <translation>, day length %1 h</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Mondaufgang</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source> ab</source>
+        <translation> from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>until</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Astronomische Dämmerung</source>
+        <translation>Astronomical twilight</translation>
+    </message>
+    <message>
+        <source>Nautische Dämmerung</source>
+        <translation>Nautical twilight</translation>
+    </message>
+    <message>
+        <source>Bürgerliche Dämmerung</source>
+        <translation>Civil twilight</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Astronomische Morgendämmerung</source>
+        <translation>Astronomical dawn</translation>
+    </message>
+    <message>
+        <source>Nautische Morgendämmerung</source>
+        <translation>Nautical dawn</translation>
+    </message>
+    <message>
+        <source>Bürgerliche Morgendämmerung</source>
+        <translation>Civil dawn</translation>
+    </message>
+    <message>
+        <source>Höchststand der Sonne</source>
+        <translation>Transit of the Sun</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Bürgerliche Abenddämmerung</source>
+        <translation>Civil dusk</translation>
+    </message>
+    <message>
+        <source>Nautische Abenddämmerung</source>
+        <translation>Nautical dusk</translation>
+    </message>
+    <message>
+        <source>Astronomische Abenddämmerung</source>
+        <translation>Astronomical dusk</translation>
+    </message>
+    <message>
+        <source>Höchststand des Mondes</source>
+        <translation>Transit of the Moon</translation>
+    </message>
+    <message>
+        <source>Monduntergang</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Vollmond</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>d. MMMM</source>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>%1: kürzester Tag %2 (%3 h), längster Tag %4 (%5 h); %6: %7</source>
+        <translation>%1: shortest day %2 (%3 h), longest day %4 (%5 h); %6: %7</translation>
+    </message>
+    <message>
+        <source>dddd, d. MMMM yyyy</source>
+        <translation>dddd, d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>dddd, d. MMMM yyyy, HH:mm</source>
+        <translation>dddd, d MMMM yyyy, HH:mm</translation>
+    </message>
+</context>
+<context>
     <name>CitySearchDialog</name>
     <message>
         <source>Ort suchen</source>
@@ -366,6 +512,21 @@ Run with --help to see all options.</translation>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Gleitkommawert</source>
         <translation>&apos;%1&apos; is not a valid floating-point value</translation>
+    </message>
+</context>
+<context>
+    <name>DayChart</name>
+    <message>
+        <source>Gewählte Zeit</source>
+        <translation>Chosen time</translation>
+    </message>
+    <message>
+        <source>Tagesverlauf von Sonne und Mond</source>
+        <translation>The Sun and the Moon over the day</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Elevation</translation>
     </message>
 </context>
 <context>
@@ -832,6 +993,69 @@ Run with --help to see all options.</translation>
     </message>
 </context>
 <context>
+    <name>LvChart</name>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>&amp;Tag</source>
+        <translation>&amp;Day</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr</source>
+        <translation>&amp;Year</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern…</source>
+        <translation>&amp;Save Image…</translation>
+    </message>
+    <message>
+        <source>Die angezeigte Seite als PNG- oder SVG-Bild speichern.</source>
+        <translation>Save the page shown as a PNG or SVG image.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Die angezeigte Seite als Bild in die Zwischenablage legen.</source>
+        <translation>Copy the page shown to the clipboard as an image.</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Das Fenster „Verlauf“ schließen.</source>
+        <translation>Close the “Charts” window.</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Verlauf-%1-%2.png</source>
+        <translation>Charts-%1-%2.png</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Image</translation>
+    </message>
+</context>
+<context>
     <name>MoonPhase</name>
     <message>
         <source>Neumond</source>
@@ -1247,6 +1471,21 @@ Run with --help to see all options.</translation>
     <message>
         <source>Eklipt. Breite</source>
         <translation>Eclipt. latitude</translation>
+    </message>
+</context>
+<context>
+    <name>YearChart</name>
+    <message>
+        <source>Tageslänge</source>
+        <translation>Day length</translation>
+    </message>
+    <message>
+        <source>Gewählter Tag</source>
+        <translation>Chosen day</translation>
+    </message>
+    <message>
+        <source>Jahresverlauf von Tag, Dämmerung und Nacht</source>
+        <translation>Day, twilight and night over the year</translation>
     </message>
 </context>
 <context>
