@@ -43,8 +43,3 @@ Extended TDegreeComboBox::StrToVal(const QString& s) {
 QString TDegreeComboBox::ValToStr(Extended AValue) const {
     return DegToStr(AValue, FFormat, Digits(), Decimal());
 }
-
-bool TDegreeComboBox::TextIsAngle() const {
-    Extended value = 0;
-    return ParseDeg(currentText(), value) == TAngleFault::afNone;
-}
