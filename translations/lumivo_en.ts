@@ -993,6 +993,180 @@ Run with --help to see all options.</translation>
     </message>
 </context>
 <context>
+    <name>LvAbout</name>
+    <message>
+        <source>Programm: %1, Dokumentation: README.md der Quellen</source>
+        <translation>Program: %1, documentation: README.md of the sources</translation>
+    </message>
+    <message>
+        <source>Programm: %1, Dokumentation: %2</source>
+        <translation>Program: %1, documentation: %2</translation>
+    </message>
+    <message>
+        <source>Sonne und Mond: Modell geringer Genauigkeit,</source>
+        <translation>Sun and Moon: a low-precision model,</translation>
+    </message>
+    <message>
+        <source>Bahnelemente zur Epoche 1990 Januar 0,0.</source>
+        <translation>orbital elements for the epoch 1990 January 0.0.</translation>
+    </message>
+    <message>
+        <source>Genau etwa 1800–2200, sonst bis zu 1 h Fehler.</source>
+        <translation>Accurate from about 1800 to 2200, otherwise errors of up to 1 h.</translation>
+    </message>
+</context>
+<context>
+    <name>LvAccessibility</name>
+    <message>
+        <source>Grad</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Bogenminuten</source>
+        <translation>arcminutes</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Metern</source>
+        <translation>metres</translation>
+    </message>
+    <message>
+        <source>Ort in Liste speichern</source>
+        <translation>Save place in list</translation>
+    </message>
+    <message>
+        <source>Gespeicherten Ort abrufen</source>
+        <translation>Recall saved place</translation>
+    </message>
+    <message>
+        <source>Ort aus der Liste löschen</source>
+        <translation>Delete place from list</translation>
+    </message>
+    <message>
+        <source>Delta T aus Datum berechnen</source>
+        <translation>Estimate Delta T from the date</translation>
+    </message>
+    <message>
+        <source>Datum und Uhrzeit auf jetzt setzen</source>
+        <translation>Set date and time to now</translation>
+    </message>
+    <message>
+        <source>Berechnen</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Ergebnisse kopieren</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Verlauf anzeigen</source>
+        <translation>Show charts</translation>
+    </message>
+    <message>
+        <source>Über das Programm</source>
+        <translation>About the program</translation>
+    </message>
+    <message>
+        <source>Programm beenden</source>
+        <translation>Quit program</translation>
+    </message>
+    <message>
+        <source>%1e Dämmerung %2</source>
+        <translation>%1 twilight %2</translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+</context>
+<context>
+    <name>LvApplication</name>
+    <message>
+        <source>
+Aufruf mit --help zeigt alle Optionen.</source>
+        <translation>
+Run with --help to see all options.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option &apos;%1&apos;.</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Nach &apos;%1&apos; fehlt der Wert.</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Aufruf: lumivo [Optionen] [Qt-Optionen]
+Berechnungen um Lumivo: Position, Auf- und Untergang, Dämmerung und Mondphase
+von Sonne und Mond für einen Ort und eine Minute, im Fenster.
+
+Optionen:
+  -h, --help     Zeigt diese Hilfe an.
+  --version      Zeigt Programmtitel, Version und Lizenz an.
+
+Qt-Optionen:
+  -platform NAME      Grafiksystem, z. B. xcb, wayland oder offscreen.
+  -style NAME         Darstellungsstil der Bedienelemente, z. B. Fusion.
+  -display ANZEIGE    X11-Anzeige, auf der das Fenster erscheint.
+  -reverse            Fensteraufbau von rechts nach links.
+  Weitere Optionen von Qt (-geometry, -platformtheme, -session ...) werden
+  ebenso an Qt weitergereicht.
+
+Die gespeicherten Orte und Einstellungen stehen in $XDG_CONFIG_HOME/lumivo.ini,
+sonst in ~/.config/lumivo.ini. Dieselben Rechnungen ohne Fenster: lumivo-cli.
+
+Rückgabewert: 0 bei Erfolg, 2 bei ungültigem Aufruf.
+</source>
+        <translation>Usage: lumivo [options] [Qt options]
+Lumivo calculations: position, rise and set, twilight and lunar phase
+of the Sun and the Moon for one place and minute, in a window.
+
+Options:
+  -h, --help     Displays this help.
+  --version      Displays the program title, version and licence.
+
+Qt options:
+  -platform NAME      Windowing system, e.g. xcb, wayland or offscreen.
+  -style NAME         Style of the controls, e.g. Fusion.
+  -display DISPLAY    X11 display the window appears on.
+  -reverse            Right-to-left window layout.
+  Further Qt options (-geometry, -platformtheme, -session ...) are
+  passed on to Qt as well.
+
+The saved places and settings are kept in $XDG_CONFIG_HOME/lumivo.ini,
+otherwise in ~/.config/lumivo.ini. The same calculations without a window: lumivo-cli.
+
+Exit status: 0 on success, 2 on invalid usage.
+</translation>
+    </message>
+</context>
+<context>
+    <name>LvCalc</name>
+    <message>
+        <source>Die geografische Breite muss zwischen -90° und 90° liegen.</source>
+        <translation>The latitude must lie between -90° and 90°.</translation>
+    </message>
+    <message>
+        <source>Die geografische Länge muss zwischen -180° und 180° liegen.</source>
+        <translation>The longitude must lie between -180° and 180°.</translation>
+    </message>
+</context>
+<context>
     <name>LvChart</name>
     <message>
         <source>PNG-Bild (*.png)</source>
@@ -1053,6 +1227,139 @@ Run with --help to see all options.</translation>
     <message>
         <source>Bild speichern</source>
         <translation>Save Image</translation>
+    </message>
+</context>
+<context>
+    <name>LvMain</name>
+    <message>
+        <source>%1 muss zwischen %2 %4 und %3 %4 liegen.</source>
+        <translation>%1 must lie between %2 %4 and %3 %4.</translation>
+    </message>
+    <message>
+        <source>Die ellipsoidische Höhe</source>
+        <translation>The ellipsoidal height</translation>
+    </message>
+    <message>
+        <source>Delta T</source>
+        <translation>Delta T</translation>
+    </message>
+    <message>
+        <source>Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für eine feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.</source>
+        <translation>The time zone %1 decides daylight saving time from the date and time; for a fixed time zone choose one of the whole hours at the top of the list.</translation>
+    </message>
+</context>
+<context>
+    <name>LvPosList</name>
+    <message>
+        <source>Position speichern</source>
+        <translation>Save Position</translation>
+    </message>
+    <message>
+        <source>Dieser Ort ist bereits gespeichert - überschreiben?</source>
+        <translation>This place is already saved - overwrite it?</translation>
+    </message>
+    <message>
+        <source>Gespeicherte Orte bearbeiten</source>
+        <translation>Edit Saved Places</translation>
+    </message>
+</context>
+<context>
+    <name>LvTimeZones</name>
+    <message>
+        <source>UTC-11</source>
+        <translation>UTC-11</translation>
+    </message>
+    <message>
+        <source>Hawaii Std. Time (HST)</source>
+        <translation>Hawaii Std. Time (HST)</translation>
+    </message>
+    <message>
+        <source>Alaska Std. Time (AKST)</source>
+        <translation>Alaska Std. Time (AKST)</translation>
+    </message>
+    <message>
+        <source>Pacific Std. Time (PST)</source>
+        <translation>Pacific Std. Time (PST)</translation>
+    </message>
+    <message>
+        <source>Mountain Std. Time (MST)</source>
+        <translation>Mountain Std. Time (MST)</translation>
+    </message>
+    <message>
+        <source>Central Std. Time (CST)</source>
+        <translation>Central Std. Time (CST)</translation>
+    </message>
+    <message>
+        <source>Eastern Std. Time (EST)</source>
+        <translation>Eastern Std. Time (EST)</translation>
+    </message>
+    <message>
+        <source>Atlantic Std. Time (AST)</source>
+        <translation>Atlantic Std. Time (AST)</translation>
+    </message>
+    <message>
+        <source>Brasilia Time (BRT)</source>
+        <translation>Brasilia Time (BRT)</translation>
+    </message>
+    <message>
+        <source>Fernando de Noronha Time (FNT)</source>
+        <translation>Fernando de Noronha Time (FNT)</translation>
+    </message>
+    <message>
+        <source>Azores Time (AZOT)</source>
+        <translation>Azores Time (AZOT)</translation>
+    </message>
+    <message>
+        <source>Westeurop. Zeit (WEZ)</source>
+        <translation>Western Europ. Time (WET)</translation>
+    </message>
+    <message>
+        <source>Mitteleurop. Zeit (MEZ)</source>
+        <translation>Central Europ. Time (CET)</translation>
+    </message>
+    <message>
+        <source>Osteurop. Zeit (EEZ)</source>
+        <translation>Eastern Europ. Time (EET)</translation>
+    </message>
+    <message>
+        <source>Moskauer Zeit (MSK)</source>
+        <translation>Moscow Time (MSK)</translation>
+    </message>
+    <message>
+        <source>Samara Time (SAMT)</source>
+        <translation>Samara Time (SAMT)</translation>
+    </message>
+    <message>
+        <source>Pakistan Time (PKT)</source>
+        <translation>Pakistan Time (PKT)</translation>
+    </message>
+    <message>
+        <source>Novosibirsk Time (NOVT)</source>
+        <translation>Novosibirsk Time (NOVT)</translation>
+    </message>
+    <message>
+        <source>Indochina Time (ICT)</source>
+        <translation>Indochina Time (ICT)</translation>
+    </message>
+    <message>
+        <source>China Std. Time (CST)</source>
+        <translation>China Std. Time (CST)</translation>
+    </message>
+    <message>
+        <source>Japan Std. Time (JST)</source>
+        <translation>Japan Std. Time (JST)</translation>
+    </message>
+    <message>
+        <source>East Austr. Time, (AET)</source>
+        <translation>East Austr. Time (AET)</translation>
+    </message>
+    <message>
+        <source>Magadan Time (MAGT)</source>
+        <translation>Magadan Time (MAGT)</translation>
+    </message>
+    <message>
+        <source>New Zealand Std. Time (NZST)</source>
+        <translation>New Zealand Std. Time (NZST)</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1492,37 @@ Run with --help to see all options.</translation>
     <message>
         <source>Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</source>
         <translation>There is NO WARRANTY, to the extent permitted by law.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Ein anderes Fenster des Programms hält die Sperrdatei %1 seit über %2 Sekunden.</source>
+        <translation>Another window of the program has held the lock file %1 for more than %2 seconds.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei %1 kann nicht angelegt werden: %2</source>
+        <translation>The lock file %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Sie enthält keine Einstellungen des Programms, und die Sicherungskopie %1 kann nicht angelegt werden: %2</source>
+        <translation>It holds no settings of the program, and the backup copy %1 cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 enthielt keine Einstellungen dieses Programms. Sie ist als %2 aufbewahrt; die Einstellungen stehen jetzt in einer neuen Datei.</source>
+        <translation>The file %1 held no settings of this program. It has been kept as %2; the settings are now in a new file.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 kann nicht gelesen werden. %2 Das Programm beginnt mit den Vorgaben und überschreibt die Datei nicht.</source>
+        <translation>The settings file %1 cannot be read. %2 The program starts with the defaults and does not overwrite the file.</translation>
+    </message>
+    <message>
+        <source>Sie konnte beim Start nicht gelesen werden und wird darum nicht überschrieben, damit nichts von dem verloren geht, was sie enthält.</source>
+        <translation>It could not be read at start and is therefore not overwritten, so that nothing it holds is lost.</translation>
+    </message>
+    <message>
+        <source>Sie kann gerade nicht gelesen werden und bleibt darum unverändert. %1</source>
+        <translation>It cannot be read just now and is therefore left unchanged. %1</translation>
     </message>
 </context>
 <context>
