@@ -5,6 +5,7 @@
 #include "charts/core/ChartAxes.h"
 #include "charts/core/ChartTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,8 +37,10 @@ std::vector<TLegendItem> DayLegend() {
     items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Sonne"), {}, SunCurvePen()});
     items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Mond"), {}, MoonCurvePen()});
     items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Horizont"), {}, HorizonPen()});
-    items.push_back(
-        {TLegendItem::TKind::lkLine, QStringLiteral("Gewählte Zeit"), {}, ChosenTimePen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Gewählte Zeit"),
+                     {},
+                     ChosenTimePen()});
     return items;
 }
 
@@ -217,7 +220,7 @@ void DrawVerticalLine(QPainter& APainter, const TDayFrame& AFrame, qint64 ASecon
 
 TDayChart::TDayChart(QWidget* AParent) : TChartView(AParent) {
     setObjectName(QStringLiteral("chDay"));
-    setAccessibleName(QStringLiteral("Tagesverlauf von Sonne und Mond"));
+    setAccessibleName(QCoreApplication::translate("DayChart", "Tagesverlauf von Sonne und Mond"));
 }
 
 void TDayChart::SetData(TDayChartData AData) {
@@ -259,7 +262,8 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.setRenderHint(QPainter::Antialiasing, false);
     APainter.drawRect(frame.Plot);
     APainter.drawText(QRectF(0, 0, ASize.width(), frame.Plot.top() - metrics.height() / 2),
-                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Höhe"));
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      QCoreApplication::translate("DayChart", "Höhe"));
     DrawLegend(APainter, frame.Legend, DayLegend(), text);
     APainter.restore();
 }

@@ -5,6 +5,7 @@
 #include "charts/core/ChartAxes.h"
 #include "charts/core/ChartTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,9 +32,14 @@ struct TYearFrame {
 
 std::vector<TLegendItem> YearLegend() {
     std::vector<TLegendItem> items = SkyBandLegend();
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Tageslänge"), {}, DayLengthPen()});
-    items.push_back(
-        {TLegendItem::TKind::lkLine, QStringLiteral("Gewählter Tag"), {}, ChosenTimePen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("YearChart", "Tageslänge"),
+                     {},
+                     DayLengthPen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("YearChart", "Gewählter Tag"),
+                     {},
+                     ChosenTimePen()});
     items.push_back({TLegendItem::TKind::lkNewMoon, QStringLiteral("Neumond"), {}, {}});
     items.push_back({TLegendItem::TKind::lkFullMoon, QStringLiteral("Vollmond"), {}, {}});
     return items;
@@ -134,7 +140,8 @@ void DrawColumnLine(QPainter& APainter, const TYearFrame& AFrame, int AIndex, co
 
 TYearChart::TYearChart(QWidget* AParent) : TChartView(AParent) {
     setObjectName(QStringLiteral("chYear"));
-    setAccessibleName(QStringLiteral("Jahresverlauf von Tag, Dämmerung und Nacht"));
+    setAccessibleName(
+        QCoreApplication::translate("YearChart", "Jahresverlauf von Tag, Dämmerung und Nacht"));
 }
 
 void TYearChart::SetData(TYearChartData AData) {

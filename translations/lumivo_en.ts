@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>AlmanacTable</name>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ort: </source>
+        <translation>Place: </translation>
+    </message>
+</context>
+<context>
     <name>AngleText</name>
     <message>
         <source>keine Eingabe</source>
@@ -45,6 +56,152 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2</source>
+        <translation>The image could not be saved as “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTexts</name>
+    <message>
+        <source>%1: Höhe %2°, Azimut %3°</source>
+        <translation>%1: elevation %2°, azimuth %3°</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Sonnenaufgang</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Untergang</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>, Tageslänge %1 h</source>
+        <translation>, day length %1 h</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Mondaufgang</source>
+        <translation>Moonrise</translation>
+    </message>
+    <message>
+        <source> ab</source>
+        <translation> from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>until</translation>
+    </message>
+    <message>
+        <source>Nacht</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Astronomische Dämmerung</source>
+        <translation>Astronomical twilight</translation>
+    </message>
+    <message>
+        <source>Nautische Dämmerung</source>
+        <translation>Nautical twilight</translation>
+    </message>
+    <message>
+        <source>Bürgerliche Dämmerung</source>
+        <translation>Civil twilight</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Astronomische Morgendämmerung</source>
+        <translation>Astronomical dawn</translation>
+    </message>
+    <message>
+        <source>Nautische Morgendämmerung</source>
+        <translation>Nautical dawn</translation>
+    </message>
+    <message>
+        <source>Bürgerliche Morgendämmerung</source>
+        <translation>Civil dawn</translation>
+    </message>
+    <message>
+        <source>Höchststand der Sonne</source>
+        <translation>Transit of the Sun</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Bürgerliche Abenddämmerung</source>
+        <translation>Civil dusk</translation>
+    </message>
+    <message>
+        <source>Nautische Abenddämmerung</source>
+        <translation>Nautical dusk</translation>
+    </message>
+    <message>
+        <source>Astronomische Abenddämmerung</source>
+        <translation>Astronomical dusk</translation>
+    </message>
+    <message>
+        <source>Höchststand des Mondes</source>
+        <translation>Transit of the Moon</translation>
+    </message>
+    <message>
+        <source>Monduntergang</source>
+        <translation>Moonset</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Vollmond</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>d. MMMM</source>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>%1: kürzester Tag %2 (%3 h), längster Tag %4 (%5 h); %6: %7</source>
+        <translation>%1: shortest day %2 (%3 h), longest day %4 (%5 h); %6: %7</translation>
+    </message>
+    <message>
+        <source>dddd, d. MMMM yyyy</source>
+        <translation>dddd, d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>dddd, d. MMMM yyyy, HH:mm</source>
+        <translation>dddd, d MMMM yyyy, HH:mm</translation>
     </message>
 </context>
 <context>
@@ -101,12 +258,283 @@
         <source>Zeitzone</source>
         <translation>Time zone</translation>
     </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kein Ort gefunden.</source>
+        <translation>No place found.</translation>
+    </message>
+    <message>
+        <source>Suche …</source>
+        <translation>Searching …</translation>
+    </message>
+</context>
+<context>
+    <name>CliApp</name>
+    <message>
+        <source>lumivo-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.</source>
+        <translation>lumivo-cli: The output could not be written completely.</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>WINKEL</source>
+        <translation>ANGLE</translation>
+    </message>
+    <message>
+        <source>Geografische Breite in Grad, Nord positiv, Süd negativ: Dezimalgrad (52.52) oder Grad:Minuten:Sekunden (52:31:12). Pflichtangabe, außer mit --city.</source>
+        <translation>Latitude in degrees, north positive, south negative: decimal degrees (52.52) or degrees:minutes:seconds (52:31:12). Required, except with --city.</translation>
+    </message>
+    <message>
+        <source>Geografische Länge in Grad, Ost positiv, West negativ, Schreibweise wie --lat. Pflichtangabe, außer mit --city.</source>
+        <translation>Longitude in degrees, east positive, west negative, written like --lat. Required, except with --city.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Ort aus dem Ortsverzeichnis, z. B. München: der beste Treffer gibt Breite, Länge und Zeitzone; schließt --lat und --lon aus.</source>
+        <translation>Place from the gazetteer, e.g. Munich: the best match gives latitude, longitude and time zone; excludes --lat and --lon.</translation>
+    </message>
+    <message>
+        <source>METER</source>
+        <translation>METRES</translation>
+    </message>
+    <message>
+        <source>Ellipsoidische Höhe in Metern (Vorgabe 0).</source>
+        <translation>Ellipsoidal height in metres (default 0).</translation>
+    </message>
+    <message>
+        <source>SEKUNDEN</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>Delta T in Sekunden (Vorgabe: die Schätzung für heute).</source>
+        <translation>Delta T in seconds (default: the estimate for today).</translation>
+    </message>
+    <message>
+        <source>JJJJ-MM-TT</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>Datum, 0001-01-01 bis 9999-12-31 (Vorgabe: heute).</source>
+        <translation>Date, 0001-01-01 to 9999-12-31 (default: today).</translation>
+    </message>
+    <message>
+        <source>HH:MM</source>
+        <translation>HH:MM</translation>
+    </message>
+    <message>
+        <source>Uhrzeit in Zonenzeit (Vorgabe: jetzt).</source>
+        <translation>Time of day in zone time (default: now).</translation>
+    </message>
+    <message>
+        <source>Benannte Zeitzone, z. B. Europe/Berlin: jedes Datum mit seinem eigenen Versatz, Sommerzeit nach den Regeln der Zone; schließt --zone und --dst aus.</source>
+        <translation>Named time zone, e.g. Europe/Berlin: each date with its own offset, daylight saving time by the rules of the zone; excludes --zone and --dst.</translation>
+    </message>
+    <message>
+        <source>VERSATZ</source>
+        <translation>OFFSET</translation>
+    </message>
+    <message>
+        <source>Feste Zeitzone: ganze Stunden (+1, -5) oder Viertelstunden von -12:00 bis +14:00 (5:30, +5:45, -3:30, 5.5). Ohne --zone, --tz, --dst und --city gilt die Zeitzone des Rechners.</source>
+        <translation>Fixed time zone: whole hours (+1, -5) or quarter hours from -12:00 to +14:00 (5:30, +5:45, -3:30, 5.5). Without --zone, --tz, --dst and --city the computer&apos;s time zone applies.</translation>
+    </message>
+    <message>
+        <source>ANZAHL</source>
+        <translation>COUNT</translation>
+    </message>
+    <message>
+        <source>Anzahl aufeinanderfolgender Tage ab --date, jeweils zur selben Uhrzeit, 1 bis 36 600 (Vorgabe 1).</source>
+        <translation>Number of consecutive days from --date, each at the same time of day, 1 to 36,600 (default 1).</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>Ausgabe als text, csv oder json (Vorgabe text).</source>
+        <translation>Output as text, csv or json (default text).</translation>
+    </message>
+    <message>
+        <source>SPRACHE</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>Sprache der Texte: de oder en (Vorgabe: die Sprache des Desktops). Zahlen, CSV-Kopfzeile und JSON-Namen bleiben gleich.</source>
+        <translation>Language of the texts: de or en (default: the desktop&apos;s language). Numbers, the CSV header and the JSON names stay the same.</translation>
+    </message>
+    <message>
+        <source>
+Beispiele:
+  lumivo-cli --lat 52.52 --lon 13.405 --height 34 --date 2024-06-21 --time 12:00 --zone 1 --dst
+  lumivo-cli --lat 52:31:12 --lon 13:24:18 --date 2024-06-01 --days 30 --dst
+  lumivo-cli --lat 52.52 --lon 13.405 --date 2024-01-01 --days 366 --format csv
+  lumivo-cli --lat 52.52 --lon 13.405 --tz Europe/Berlin --date 2024-01-01 --days 366
+  lumivo-cli --city München --date 2024-06-21 --time 12:00
+  lumivo-cli --lat 28.61 --lon 77.21 --zone 5:30 --date 2024-03-20
+
+Rückgabewert: 0 bei Erfolg, 2 bei ungültiger Eingabe, 1 wenn die Ausgabe nicht geschrieben werden konnte.
+</source>
+        <translation>
+Examples:
+  lumivo-cli --lat 52.52 --lon 13.405 --height 34 --date 2024-06-21 --time 12:00 --zone 1 --dst
+  lumivo-cli --lat 52:31:12 --lon 13:24:18 --date 2024-06-01 --days 30 --dst
+  lumivo-cli --lat 52.52 --lon 13.405 --date 2024-01-01 --days 366 --format csv
+  lumivo-cli --lat 52.52 --lon 13.405 --tz Europe/Berlin --date 2024-01-01 --days 366
+  lumivo-cli --city Munich --date 2024-06-21 --time 12:00
+  lumivo-cli --lat 28.61 --lon 77.21 --zone 5:30 --date 2024-03-20
+
+Exit status: 0 on success, 2 on invalid input, 1 if the output could not be written.
+</translation>
+    </message>
+    <message>
+        <source>Berechnungen um Lumivo: Sonne und Mond für einen Ort und eine Minute, oder Auf- und Untergänge für viele Tage.</source>
+        <translation>Lumivo calculations: the Sun and the Moon for one place and minute, or rising and setting times for many days.</translation>
+    </message>
+    <message>
+        <source>Sommerzeit: eine Stunde zur Zeitzone addieren (+12 wird +13); ohne --zone gilt +1, mit Sommerzeit also +2.</source>
+        <translation>Daylight saving time: add one hour to the time zone (+12 becomes +13); without --zone +1 applies, so +2 with daylight saving time.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Zeigt Programmtitel, Version und Lizenz an.</source>
+        <translation>Displays the program title, version and licence.</translation>
+    </message>
+    <message>
+        <source>Listet die Namen, die --tz annimmt.</source>
+        <translation>Lists the names --tz accepts.</translation>
+    </message>
+    <message>
+        <source>--%1 fehlt: %2</source>
+        <translation>--%1 is missing: %2</translation>
+    </message>
+    <message>
+        <source>eine benannte Zeitzone hat ihren Versatz aus ihren Regeln</source>
+        <translation>a named time zone takes its offset from its rules</translation>
+    </message>
+    <message>
+        <source>eine benannte Zeitzone kennt ihre Sommerzeit selbst</source>
+        <translation>a named time zone knows its own daylight saving time</translation>
+    </message>
+    <message>
+        <source>der Ort gibt Breite und Länge vor</source>
+        <translation>the place gives latitude and longitude</translation>
+    </message>
+    <message>
+        <source>--%1 und --%2 schließen sich aus: %3</source>
+        <translation>--%1 and --%2 exclude each other: %3</translation>
+    </message>
+    <message>
+        <source>--dst gilt mit --city nur zusammen mit --zone: die Zeitzone des Orts kennt ihre Sommerzeit selbst</source>
+        <translation>--dst applies with --city only together with --zone: the place&apos;s time zone knows its own daylight saving time</translation>
+    </message>
+    <message>
+        <source>ist kein bekannter Ort</source>
+        <translation>is not a known place</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Höhe in Metern </source>
+        <translation>is not a valid height in metres </translation>
+    </message>
+    <message>
+        <source>ist kein gültiges Delta T in Sekunden </source>
+        <translation>is not a valid Delta T in seconds </translation>
+    </message>
+    <message>
+        <source>die geografische Breite muss angegeben werden</source>
+        <translation>the latitude must be given</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Breite (−90…90)</source>
+        <translation>is not a valid latitude (−90…90)</translation>
+    </message>
+    <message>
+        <source>die geografische Länge muss angegeben werden</source>
+        <translation>the longitude must be given</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Länge (−180…180)</source>
+        <translation>is not a valid longitude (−180…180)</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Zeitzone (Viertelstunden von −12:00 bis +14:00, z. B. +1, 5:30, -3:30, 5.5)</source>
+        <translation>is not a valid time zone (quarter hours from −12:00 to +14:00, e.g. +1, 5:30, -3:30, 5.5)</translation>
+    </message>
+    <message>
+        <source>--dst: &apos;%1&apos; mit Sommerzeit liegt über +14:00</source>
+        <translation>--dst: &apos;%1&apos; with daylight saving time is beyond +14:00</translation>
+    </message>
+    <message>
+        <source>ist keine bekannte Zeitzone</source>
+        <translation>is not a known time zone</translation>
+    </message>
+    <message>
+        <source>ist kein gültiges Datum (JJJJ-MM-TT, 0001-01-01…9999-12-31)</source>
+        <translation>is not a valid date (YYYY-MM-DD, 0001-01-01…9999-12-31)</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Uhrzeit (HH:MM, 00:00…23:59)</source>
+        <translation>is not a valid time of day (HH:MM, 00:00…23:59)</translation>
+    </message>
+    <message>
+        <source>ist keine gültige Anzahl von Tagen (1…36 600)</source>
+        <translation>is not a valid number of days (1…36 600)</translation>
+    </message>
+    <message>
+        <source>--days: &apos;%1&apos; Tage ab %2 reichen über den 9999-12-31 hinaus</source>
+        <translation>--days: &apos;%1&apos; days from %2 reach beyond 9999-12-31</translation>
+    </message>
+    <message>
+        <source>ist kein bekanntes Format (text, csv, json)</source>
+        <translation>is not a known format (text, csv, json)</translation>
+    </message>
+    <message>
+        <source>
+Aufruf mit --help zeigt alle Optionen.</source>
+        <translation>
+Run with --help to see all options.</translation>
+    </message>
+    <message>
+        <source>ist keine bekannte Sprache (de, en)</source>
+        <translation>is not a known language (de, en)</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument &apos;%1&apos;</source>
+        <translation>Unexpected argument &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>ConvertError</name>
     <message>
         <source>&apos;%1&apos; ist kein gültiger Gleitkommawert</source>
         <translation>&apos;%1&apos; is not a valid floating-point value</translation>
+    </message>
+</context>
+<context>
+    <name>DayChart</name>
+    <message>
+        <source>Gewählte Zeit</source>
+        <translation>Chosen time</translation>
+    </message>
+    <message>
+        <source>Tagesverlauf von Sonne und Mond</source>
+        <translation>The Sun and the Moon over the day</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Elevation</translation>
     </message>
 </context>
 <context>
@@ -170,6 +598,13 @@
     <message>
         <source>nein</source>
         <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>DegreeComboBox</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Winkel (%2).</source>
+        <translation>&apos;%1&apos; is not a valid angle (%2).</translation>
     </message>
 </context>
 <context>
@@ -352,6 +787,14 @@
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation>Edit Entry</translation>
     </message>
 </context>
 <context>
@@ -558,6 +1001,69 @@
     </message>
 </context>
 <context>
+    <name>LvChart</name>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG-Grafik (*.svg)</source>
+        <translation>SVG graphic (*.svg)</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>&amp;Tag</source>
+        <translation>&amp;Day</translation>
+    </message>
+    <message>
+        <source>&amp;Jahr</source>
+        <translation>&amp;Year</translation>
+    </message>
+    <message>
+        <source>Bild &amp;speichern…</source>
+        <translation>&amp;Save Image…</translation>
+    </message>
+    <message>
+        <source>Die angezeigte Seite als PNG- oder SVG-Bild speichern.</source>
+        <translation>Save the page shown as a PNG or SVG image.</translation>
+    </message>
+    <message>
+        <source>&amp;Kopieren</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Die angezeigte Seite als Bild in die Zwischenablage legen.</source>
+        <translation>Copy the page shown to the clipboard as an image.</translation>
+    </message>
+    <message>
+        <source>Schl&amp;ießen</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Das Fenster „Verlauf“ schließen.</source>
+        <translation>Close the “Charts” window.</translation>
+    </message>
+    <message>
+        <source>Jahr</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Verlauf-%1-%2.png</source>
+        <translation>Charts-%1-%2.png</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save Image</translation>
+    </message>
+</context>
+<context>
     <name>MoonPhase</name>
     <message>
         <source>Neumond</source>
@@ -590,6 +1096,76 @@
     <message>
         <source>Abnehmende Sichel</source>
         <translation>Waning crescent</translation>
+    </message>
+</context>
+<context>
+    <name>MsgDlgButton</name>
+    <message>
+        <source>&amp;Ja</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Nein</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Abbrechen</source>
+        <translation>&amp;Abort</translation>
+    </message>
+    <message>
+        <source>&amp;Wiederholen</source>
+        <translation>&amp;Retry</translation>
+    </message>
+    <message>
+        <source>&amp;Ignorieren</source>
+        <translation>&amp;Ignore</translation>
+    </message>
+    <message>
+        <source>&amp;Alle</source>
+        <translation>&amp;All</translation>
+    </message>
+    <message>
+        <source>N&amp;ein für alle</source>
+        <translation>N&amp;o to All</translation>
+    </message>
+    <message>
+        <source>Ja für a&amp;lle</source>
+        <translation>Yes to A&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Schließen</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>MsgDlgCaption</name>
+    <message>
+        <source>Warnung</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informationen</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Bestätigen</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -903,6 +1479,21 @@
     <message>
         <source>Eklipt. Breite</source>
         <translation>Eclipt. latitude</translation>
+    </message>
+</context>
+<context>
+    <name>YearChart</name>
+    <message>
+        <source>Tageslänge</source>
+        <translation>Day length</translation>
+    </message>
+    <message>
+        <source>Gewählter Tag</source>
+        <translation>Chosen day</translation>
+    </message>
+    <message>
+        <source>Jahresverlauf von Tag, Dämmerung und Nacht</source>
+        <translation>Day, twilight and night over the year</translation>
     </message>
 </context>
 <context>
