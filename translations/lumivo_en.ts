@@ -219,12 +219,20 @@
         <translation>e.g. Berlin, Munich, Adelaide</translation>
     </message>
     <message>
+        <source>Name des Ortes</source>
+        <translation>Place name</translation>
+    </message>
+    <message>
         <source>Einen Teil des Ortsnamens eingeben; die passenden Orte erscheinen darunter, die besten zuerst.</source>
         <translation>Type part of the place name; matching places appear below, best matches first.</translation>
     </message>
     <message>
         <source>Doppelklick oder Eingabetaste übernimmt den gewählten Ort.</source>
         <translation>Double-click or press Enter to take the selected place.</translation>
+    </message>
+    <message>
+        <source>Gefundene Orte</source>
+        <translation>Places found</translation>
     </message>
     <message>
         <source>Ort</source>
