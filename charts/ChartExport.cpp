@@ -22,7 +22,7 @@ QByteArray SvgOf(const TChartView& AChart) {
     generator.setOutputDevice(&buffer);
     generator.setSize(AChart.size());
     generator.setViewBox(QRect(QPoint(0, 0), AChart.size()));
-    generator.setTitle(QStringLiteral("Verlauf"));
+    generator.setTitle(QCoreApplication::translate("ChartExport", "Verlauf"));
     generator.setDescription(AChart.Summary());
     QPainter painter(&generator);
     painter.setFont(AChart.font());

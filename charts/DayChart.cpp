@@ -34,9 +34,18 @@ struct TDayFrame {
 
 std::vector<TLegendItem> DayLegend() {
     std::vector<TLegendItem> items = SkyBandLegend();
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Sonne"), {}, SunCurvePen()});
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Mond"), {}, MoonCurvePen()});
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Horizont"), {}, HorizonPen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Sonne"),
+                     {},
+                     SunCurvePen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Mond"),
+                     {},
+                     MoonCurvePen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Horizont"),
+                     {},
+                     HorizonPen()});
     items.push_back({TLegendItem::TKind::lkLine,
                      QCoreApplication::translate("DayChart", "Gewählte Zeit"),
                      {},

@@ -40,16 +40,23 @@ std::vector<TLegendItem> YearLegend() {
                      QCoreApplication::translate("YearChart", "Gewählter Tag"),
                      {},
                      ChosenTimePen()});
-    items.push_back({TLegendItem::TKind::lkNewMoon, QStringLiteral("Neumond"), {}, {}});
-    items.push_back({TLegendItem::TKind::lkFullMoon, QStringLiteral("Vollmond"), {}, {}});
+    items.push_back({TLegendItem::TKind::lkNewMoon,
+                     QCoreApplication::translate("YearChart", "Neumond"),
+                     {},
+                     {}});
+    items.push_back({TLegendItem::TKind::lkFullMoon,
+                     QCoreApplication::translate("YearChart", "Vollmond"),
+                     {},
+                     {}});
     return items;
 }
 
 TYearFrame FrameOf(const TYearChartData& AData, const QFontMetricsF& AMetrics,
                    const QSizeF& ASize) {
-    const qreal left = std::max(AMetrics.horizontalAdvance(QStringLiteral("24:00")),
-                                AMetrics.horizontalAdvance(QStringLiteral("Uhrzeit"))) +
-                       2 * Gap;
+    const qreal left =
+        std::max(AMetrics.horizontalAdvance(QStringLiteral("24:00")),
+                 AMetrics.horizontalAdvance(QCoreApplication::translate("YearChart", "Uhrzeit"))) +
+        2 * Gap;
     const qreal right = Gap * 2;
     const qreal phases = 2 * PhaseRadius + 2 * Gap;
     const qreal legendWidth = ASize.width() - left - right;
@@ -177,7 +184,8 @@ void TYearChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     APainter.drawRect(frame.Plot);
     // The axis title beside the phases of the Moon, above the hours.
     APainter.drawText(QRectF(0, frame.Phases.top(), frame.Plot.left(), frame.Phases.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Uhrzeit"));
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      QCoreApplication::translate("YearChart", "Uhrzeit"));
     DrawLegend(APainter, frame.Legend, YearLegend(), text);
     APainter.restore();
 }

@@ -59,10 +59,65 @@
     </message>
 </context>
 <context>
+    <name>ChartAxes</name>
+    <message>
+        <source>Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mär</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Okt</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dez</source>
+        <translation>Dec</translation>
+    </message>
+</context>
+<context>
     <name>ChartExport</name>
     <message>
         <source>Das Bild konnte nicht als „%1“ gespeichert werden: %2</source>
         <translation>The image could not be saved as “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Verlauf</source>
+        <translation>Charts</translation>
     </message>
 </context>
 <context>
@@ -535,6 +590,18 @@ Run with --help to see all options.</translation>
     <message>
         <source>Höhe</source>
         <translation>Elevation</translation>
+    </message>
+    <message>
+        <source>Sonne</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1899,18 @@ Exit status: 0 on success, 2 on invalid usage.
     <message>
         <source>Jahresverlauf von Tag, Dämmerung und Nacht</source>
         <translation>Day, twilight and night over the year</translation>
+    </message>
+    <message>
+        <source>Neumond</source>
+        <translation>New moon</translation>
+    </message>
+    <message>
+        <source>Vollmond</source>
+        <translation>Full moon</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
     </message>
 </context>
 <context>
