@@ -19,8 +19,10 @@ QString InstalledFilesLine() {
     const QDir binDir(QCoreApplication::applicationDirPath());
     const QString docDir = QDir::cleanPath(binDir.absoluteFilePath(ProgramDocDirFromBinDir()));
     if (!QFileInfo(docDir).isDir())
-        return QStringLiteral("Programm: %1, Dokumentation: README.md der Quellen").arg(program);
-    return QStringLiteral("Programm: %1, Dokumentation: %2")
+        return QCoreApplication::translate("LvAbout",
+                                           "Programm: %1, Dokumentation: README.md der Quellen")
+            .arg(program);
+    return QCoreApplication::translate("LvAbout", "Programm: %1, Dokumentation: %2")
         .arg(program, QDir::toNativeSeparators(docDir));
 }
 
@@ -33,9 +35,9 @@ QString TfrmLvMain::AboutText() const {
         ProgramLicenceLine(),
         InstalledFilesLine(),
         ProgramGeoNamesCredit(),
-        QStringLiteral("Sonne und Mond: Modell geringer Genauigkeit,"),
-        QStringLiteral("Bahnelemente zur Epoche 1990 Januar 0,0."),
-        QString::fromUtf8("Genau etwa 1800–2200, sonst bis zu 1 h Fehler."),
+        QCoreApplication::translate("LvAbout", "Sonne und Mond: Modell geringer Genauigkeit,"),
+        QCoreApplication::translate("LvAbout", "Bahnelemente zur Epoche 1990 Januar 0,0."),
+        QCoreApplication::translate("LvAbout", "Genau etwa 1800–2200, sonst bis zu 1 h Fehler."),
     };
     return lines.join(QStringLiteral("\r\n"));
 }

@@ -4,6 +4,7 @@
 #include "format/DisplayTable.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +28,12 @@ struct TSpokenUnit {
 
 // Screen readers spell single symbols letter by letter or skip them.
 constexpr TSpokenUnit kSpokenUnits[] = {
-    {"°", "Grad"},      {"'", "Bogenminuten"}, {"h", "Stunden"},
-    {"min", "Minuten"}, {"s", "Sekunden"},     {"m", "Metern"},
+    {"°", QT_TRANSLATE_NOOP("LvAccessibility", "Grad")},
+    {"'", QT_TRANSLATE_NOOP("LvAccessibility", "Bogenminuten")},
+    {"h", QT_TRANSLATE_NOOP("LvAccessibility", "Stunden")},
+    {"min", QT_TRANSLATE_NOOP("LvAccessibility", "Minuten")},
+    {"s", QT_TRANSLATE_NOOP("LvAccessibility", "Sekunden")},
+    {"m", QT_TRANSLATE_NOOP("LvAccessibility", "Metern")},
 };
 
 // Short names of the picture buttons and the saved-places box, which show no
@@ -38,33 +43,33 @@ struct TButtonName {
     const char* Name;
 };
 constexpr TButtonName kButtonNames[] = {
-    {"btSavePos", "Ort in Liste speichern"},
-    {"cbPosList", "Gespeicherten Ort abrufen"},
-    {"btRemPos", "Ort aus der Liste löschen"},
-    {"btDeltaT", "Delta T aus Datum berechnen"},
-    {"btToday", "Datum und Uhrzeit auf jetzt setzen"},
-    {"btnCalc", "Berechnen"},
-    {"btCopyResults", "Ergebnisse kopieren"},
-    {"btnChart", "Verlauf anzeigen"},
-    {"BitBtn1", "Über das Programm"},
-    {"btExit", "Programm beenden"},
+    {"btSavePos", QT_TRANSLATE_NOOP("LvAccessibility", "Ort in Liste speichern")},
+    {"cbPosList", QT_TRANSLATE_NOOP("LvAccessibility", "Gespeicherten Ort abrufen")},
+    {"btRemPos", QT_TRANSLATE_NOOP("LvAccessibility", "Ort aus der Liste löschen")},
+    {"btDeltaT", QT_TRANSLATE_NOOP("LvAccessibility", "Delta T aus Datum berechnen")},
+    {"btToday", QT_TRANSLATE_NOOP("LvAccessibility", "Datum und Uhrzeit auf jetzt setzen")},
+    {"btnCalc", QT_TRANSLATE_NOOP("LvAccessibility", "Berechnen")},
+    {"btCopyResults", QT_TRANSLATE_NOOP("LvAccessibility", "Ergebnisse kopieren")},
+    {"btnChart", QT_TRANSLATE_NOOP("LvAccessibility", "Verlauf anzeigen")},
+    {"BitBtn1", QT_TRANSLATE_NOOP("LvAccessibility", "Über das Programm")},
+    {"btExit", QT_TRANSLATE_NOOP("LvAccessibility", "Programm beenden")},
 };
 
 // The twilight pages are named by adjectives ("Bürgerlich", "Nautisch",
 // "Astronomisch"); the inflected form leads the spoken name.
 QString TwilightCaption(const QString& APage, const QString& ACaption) {
-    return APage + QStringLiteral("e Dämmerung ") + ACaption;
+    return QCoreApplication::translate("LvAccessibility", "%1e Dämmerung %2").arg(APage, ACaption);
 }
 
 // Captions that continue their box's caption ("vom Erdmittelpunkt" under
 // "Entfernung", "morgens" on a twilight page) are spoken with it.
 QString ResultCaption(const TDisplayField& AField) {
-    const QString caption = QString::fromUtf8(AField.Caption);
-    const QString page = QString::fromUtf8(AField.Page);
+    const QString caption = DisplayTableText(AField.Caption);
+    const QString page = DisplayTableText(AField.Page);
     if (!page.isEmpty())
         return TwilightCaption(page, caption);
     if (!caption.isEmpty() && caption.front().isLower())
-        return QString::fromUtf8(AField.Group) + u' ' + caption;
+        return DisplayTableText(AField.Group) + u' ' + caption;
     return caption;
 }
 
@@ -214,7 +219,7 @@ void KeepResultsReachable(QWidget* AForm) {
 QString SpokenUnit(const QString& AUnit) {
     for (const TSpokenUnit& unit : kSpokenUnits) {
         if (AUnit == QString::fromUtf8(unit.Symbol))
-            return QString::fromUtf8(unit.Words);
+            return QCoreApplication::translate("LvAccessibility", unit.Words);
     }
     return AUnit;
 }
@@ -222,7 +227,7 @@ QString SpokenUnit(const QString& AUnit) {
 QString FieldAccessibleName(const QString& ACaption, const QString& AUnit, const QString& ABand) {
     QString name = ACaption;
     if (!AUnit.isEmpty())
-        name += QStringLiteral(" in ") + SpokenUnit(AUnit);
+        name += QCoreApplication::translate("LvAccessibility", " in ") + SpokenUnit(AUnit);
     if (!ABand.isEmpty())
         name += QStringLiteral(" (") + ABand + u')';
     return name;

@@ -31,7 +31,8 @@ bool IsOneOf(const QString& AName, const auto& ANames) {
 TLvStart Refuse(const QString& AMessage) {
     return {TLvStartAction::saRefuse,
             QStringLiteral("lumivo: ") + AMessage +
-                QString::fromUtf8("\nAufruf mit --help zeigt alle Optionen.")};
+                QCoreApplication::translate("LvApplication",
+                                            "\nAufruf mit --help zeigt alle Optionen.")};
 }
 
 // "--style=fusion" -> "style"; the value after '=' belongs to the option.
@@ -54,24 +55,29 @@ TLvStart ReadStartArguments(const QStringList& AArguments) {
         if (argument == QLatin1String("--version"))
             return {TLvStartAction::saVersion, {}};
         if (!argument.startsWith(QLatin1Char('-')) || argument.size() < 2)
-            return Refuse(QStringLiteral("Unerwartetes Argument '%1'.").arg(argument));
+            return Refuse(
+                QCoreApplication::translate("LvApplication", "Unerwartetes Argument '%1'.")
+                    .arg(argument));
         bool hasValue = false;
         const QString name = OptionName(argument, hasValue);
         if (IsOneOf(name, QtFlagOptions) && !hasValue)
             continue;
         if (!IsOneOf(name, QtValueOptions))
-            return Refuse(QStringLiteral("Unbekannte Option '%1'.").arg(argument));
+            return Refuse(QCoreApplication::translate("LvApplication", "Unbekannte Option '%1'.")
+                              .arg(argument));
         if (hasValue)
             continue;
         if (i + 1 >= AArguments.size())
-            return Refuse(QStringLiteral("Nach '%1' fehlt der Wert.").arg(argument));
+            return Refuse(QCoreApplication::translate("LvApplication", "Nach '%1' fehlt der Wert.")
+                              .arg(argument));
         ++i;
     }
     return {TLvStartAction::saRun, {}};
 }
 
 QString LvHelpText() {
-    return QString::fromUtf8(
+    return QCoreApplication::translate(
+        "LvApplication",
         "Aufruf: lumivo [Optionen] [Qt-Optionen]\n"
         "Berechnungen um Lumivo: Position, Auf- und Untergang, Dämmerung und Mondphase\n"
         "von Sonne und Mond für einen Ort und eine Minute, im Fenster.\n"

@@ -13,6 +13,7 @@
 #include "platform/DateTimeUtils.h"
 #include "ui_LvMain.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -89,13 +90,13 @@ void TfrmLvMain::ShowZoneOffset() {
 void TfrmLvMain::CheckCoordinates() {
     if (!IsValidLatitude(static_cast<double>(ui->dcbLat->Value()))) {
         ui->dcbLat->SetValue(lvData.Lat);
-        throw EConvertError(
-            QStringLiteral("Die geografische Breite muss zwischen -90° und 90° liegen."));
+        throw EConvertError(QCoreApplication::translate(
+            "LvCalc", "Die geografische Breite muss zwischen -90° und 90° liegen."));
     }
     if (!IsValidLongitude(static_cast<double>(ui->dcbLon->Value()))) {
         ui->dcbLon->SetValue(lvData.Lon);
-        throw EConvertError(
-            QStringLiteral("Die geografische Länge muss zwischen -180° und 180° liegen."));
+        throw EConvertError(QCoreApplication::translate(
+            "LvCalc", "Die geografische Länge muss zwischen -180° und 180° liegen."));
     }
 }
 

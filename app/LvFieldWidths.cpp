@@ -4,6 +4,7 @@
 #include "format/DisplayTable.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QLayout>
 #include <QLineEdit>
@@ -70,10 +71,11 @@ constexpr TWidestText kWidestNumbers[] = {
     {"edMoonRekt", {"23:59", "08:08"}},
 };
 
-template <std::size_t N> QStringList NameTexts(const std::array<const char*, N>& ANames) {
+template <std::size_t N>
+QStringList NameTexts(const char* AContext, const std::array<const char*, N>& ANames) {
     QStringList texts;
     for (const char* name : ANames)
-        texts << QString::fromUtf8(name);
+        texts << QCoreApplication::translate(AContext, name);
     return texts;
 }
 
@@ -196,9 +198,9 @@ QStringList ListTexts(const QWidget* AField) {
 
 QStringList WidestTexts(const QString& AControlName) {
     if (AControlName == QLatin1String("edSunSign") || AControlName == QLatin1String("edMoonSign"))
-        return NameTexts(StarSignNames);
+        return NameTexts("ZodiacSign", StarSignNames);
     if (AControlName == QLatin1String("edMoonPhase"))
-        return NameTexts(LunarPhaseNames);
+        return NameTexts("MoonPhase", LunarPhaseNames);
     // The named zones below them show their start and scroll.
     if (AControlName == QLatin1String("cxTimeZone")) {
         QStringList texts;

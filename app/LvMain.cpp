@@ -47,7 +47,7 @@ QString RangeMessage(const QString& AWhat, double AMin, double AMax, const QStri
     const auto number = [](double AValue) {
         return InsertThousandSeparators(QString::number(static_cast<qint64>(AValue)), u' ');
     };
-    return QStringLiteral("%1 muss zwischen %2 %4 und %3 %4 liegen.")
+    return QCoreApplication::translate("LvMain", "%1 muss zwischen %2 %4 und %3 %4 liegen.")
         .arg(AWhat, number(AMin), number(AMax), AUnit);
 }
 
@@ -145,12 +145,13 @@ void TfrmLvMain::ApplyDesignedSettings() {
         edit->setThSeparator(format.ThSeparator);
     }
     ui->edDeltaT->setAlignment(TAlignment::taRightJustify);
-    ui->edHeight->SetRange(MinHeightInput, MaxHeightInput,
-                           RangeMessage(QStringLiteral("Die ellipsoidische Höhe"), MinHeightInput,
-                                        MaxHeightInput, QStringLiteral("m")));
+    ui->edHeight->SetRange(
+        MinHeightInput, MaxHeightInput,
+        RangeMessage(QCoreApplication::translate("LvMain", "Die ellipsoidische Höhe"),
+                     MinHeightInput, MaxHeightInput, QStringLiteral("m")));
     ui->edDeltaT->SetRange(MinDeltaTInput, MaxDeltaTInput,
-                           RangeMessage(QStringLiteral("Delta T"), MinDeltaTInput, MaxDeltaTInput,
-                                        QStringLiteral("s")));
+                           RangeMessage(QCoreApplication::translate("LvMain", "Delta T"),
+                                        MinDeltaTInput, MaxDeltaTInput, QStringLiteral("s")));
 
     BindResultControls();
 
@@ -281,8 +282,9 @@ void TfrmLvMain::UpdateDaylightSavingBox() {
             ResolveLocalTime(*zone, ui->dtDate->date(), QTime(time.hour(), time.minute()))
                 .DaylightSaving);
         hint =
-            QStringLiteral("Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für "
-                           "eine feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.")
+            QCoreApplication::translate(
+                "LvMain", "Die Zeitzone %1 bestimmt die Sommerzeit aus Datum und Uhrzeit; für "
+                          "eine feste Zeitzone eine der ganzen Stunden oben in der Liste wählen.")
                 .arg(zone->Text());
     }
     // A screen reader gives the hint as the box's description.

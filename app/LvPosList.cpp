@@ -13,6 +13,7 @@
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 
+#include <QCoreApplication>
 #include <optional>
 #include <utility>
 
@@ -26,7 +27,7 @@ constexpr int PosListOpenWidth = 121;
 // dialog starts with ASuggestion. A name that cannot be saved is refused with
 // its reason and offered again to correct, the caret at the fault.
 std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
-    const QString title = QStringLiteral("Position speichern");
+    const QString title = QCoreApplication::translate("LvPosList", "Position speichern");
     const QString prompt = QStringLiteral("Ortsname:");
     QString typed = ASuggestion;
     if (!InputText(APos, title, prompt, false, typed))
@@ -51,7 +52,8 @@ void TfrmLvMain::btSavePosClick() {
         return;
     if (FLocations.IndexOfName(*name) >= 0 &&
         !ConfirmDialog(dialogPos,
-                       QStringLiteral("Dieser Ort ist bereits gespeichert - überschreiben?"),
+                       QCoreApplication::translate(
+                           "LvPosList", "Dieser Ort ist bereits gespeichert - überschreiben?"),
                        TMsgDlgBtn::mbYes))
         return;
     // A button takes no focus, so typed coordinates have not been read yet;
@@ -127,9 +129,10 @@ void TfrmLvMain::RecallChosenPlace() {
 void TfrmLvMain::btRemPosClick() {
     const auto edit = [this](TStringObjList& AItems) {
         int index = -1;
-        return EditStringList(BottomRightPos(ui->btSavePos), QString(),
-                              QStringLiteral("Gespeicherte Orte bearbeiten"), AItems,
-                              TEditOptions{TEditOption::eoDelete}, index);
+        return EditStringList(
+            BottomRightPos(ui->btSavePos), QString(),
+            QCoreApplication::translate("LvPosList", "Gespeicherte Orte bearbeiten"), AItems,
+            TEditOptions{TEditOption::eoDelete}, index);
     };
     if (!FLocations.Edit(edit))
         return;

@@ -9,6 +9,7 @@
 #include <QAbstractProxyModel>
 #include <QCompleter>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -113,15 +114,34 @@ TZoneComboBox::TZoneComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TZoneComboBox::FillZones(const QList<QByteArray>& ANamedZones, const QDateTime& AAt) {
     clear();
+    FNamesAt = AAt;
+    FNamesMade = false;
     for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset) {
         const QString text = TimeZoneText(offset);
         AddZone(text, text, QString(), text);
     }
     insertSeparator(count());
+    // Found by their ids until MakeZoneNames has given them their names.
     for (const QByteArray& zone : ANamedZones) {
         const QString id = QString::fromLatin1(zone);
-        const QString text = NamedZoneDisplayText(zone, AAt);
-        AddZone(id, text, id, NamedZoneSearchText(zone, text));
+        AddZone(id, QString(), id, id);
+    }
+}
+
+// Qt reads a zone's names from the system's locale data the first time they
+// are asked for, about a third of a millisecond a zone: done when the lists
+// are first needed, not at the start.
+void TZoneComboBox::MakeZoneNames() {
+    if (FNamesMade)
+        return;
+    FNamesMade = true;
+    for (int i = 0; i < count(); ++i) {
+        const QString zone = itemData(i, ZoneTextRole).toString();
+        if (zone.isEmpty() || !itemData(i, ZoneListTextRole).toString().isEmpty())
+            continue;
+        const QString text = NamedZoneDisplayText(zone.toLatin1(), FNamesAt);
+        setItemData(i, text, ZoneListTextRole);
+        setItemData(i, NamedZoneSearchText(zone.toLatin1(), text), ZoneSearchRole);
     }
 
     // The open lists are as wide as their longest entry.
@@ -162,6 +182,8 @@ bool TZoneComboBox::SelectZoneText(const QString& AZoneText) {
 
 void TZoneComboBox::CommitText() {
     const QString text = lineEdit()->text();
+    if (currentIndex() < 0 || itemText(currentIndex()) != text)
+        MakeZoneNames();
     const int current = currentIndex();
     if (current >= 0 && itemText(current) == text)
         return;
@@ -198,8 +220,21 @@ void TZoneComboBox::focusOutEvent(QFocusEvent* AEvent) {
     QComboBox::focusOutEvent(AEvent);
 }
 
-QString TZoneComboBox::ListText(int AIndex) const {
-    return itemData(AIndex, ZoneListTextRole).toString();
+QString TZoneComboBox::ListText(int AIndex) {
+    MakeZoneNames();
+    const QString text = itemData(AIndex, ZoneListTextRole).toString();
+    return text.isEmpty() ? itemText(AIndex) : text;
+}
+
+void TZoneComboBox::showPopup() {
+    MakeZoneNames();
+    QComboBox::showPopup();
+}
+
+void TZoneComboBox::keyPressEvent(QKeyEvent* AEvent) {
+    // The matches for the first key typed already know every zone's names.
+    MakeZoneNames();
+    QComboBox::keyPressEvent(AEvent);
 }
 
 void TZoneComboBox::AddZone(const QString& AText, const QString& AListText,

@@ -41,12 +41,19 @@ public:
     void CommitText();
 
     // The text the open lists show for entry AIndex.
-    QString ListText(int AIndex) const;
+    QString ListText(int AIndex);
+
+    void showPopup() override;
 
 protected:
     void focusOutEvent(QFocusEvent* AEvent) override;
+    void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
+    void MakeZoneNames();
     void AddZone(const QString& AText, const QString& AListText, const QString& AZoneText,
                  const QString& ASearchText);
+
+    QDateTime FNamesAt;
+    bool FNamesMade = false;
 };

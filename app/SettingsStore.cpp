@@ -3,6 +3,7 @@
 #include "app/SettingsFile.h"
 #include "platform/IniFileIo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -32,14 +33,16 @@ public:
             return;
         const int error = errno;
         if (FLock.error() == QLockFile::LockFailedError)
-            throw EIniWriteError(
-                AFileName,
-                QString::fromUtf8("Ein anderes Fenster des Programms hält die Sperrdatei %1 "
-                                  "seit über %2 Sekunden.")
-                    .arg(Quoted(FLock.fileName()))
-                    .arg(TSettingsStore::LockWaitMs / 1000));
+            throw EIniWriteError(AFileName,
+                                 QCoreApplication::translate(
+                                     "SettingsStore",
+                                     "Ein anderes Fenster des Programms hält die Sperrdatei %1 "
+                                     "seit über %2 Sekunden.")
+                                     .arg(Quoted(FLock.fileName()))
+                                     .arg(TSettingsStore::LockWaitMs / 1000));
         throw EIniWriteError(
-            AFileName, QString::fromUtf8("Die Sperrdatei %1 kann nicht angelegt werden: %2")
+            AFileName, QCoreApplication::translate(
+                           "SettingsStore", "Die Sperrdatei %1 kann nicht angelegt werden: %2")
                            .arg(Quoted(FLock.fileName()),
                                 IniWriteReason(ProbeIniWriteFailure(FLock.fileName(), error, {}))));
     }
@@ -69,15 +72,18 @@ QString KeepUnknownFile(const QString& AFileName, const QByteArray& ABytes) {
     try {
         WriteIniFileBytes(backup, ABytes);
     } catch (const EIniWriteError& error) {
-        throw EIniWriteError(AFileName,
-                             QString::fromUtf8("Sie enthält keine Einstellungen des Programms, und "
-                                               "die Sicherungskopie %1 kann nicht angelegt "
-                                               "werden: %2")
-                                 .arg(Quoted(backup), error.Reason()));
+        throw EIniWriteError(AFileName, QCoreApplication::translate(
+                                            "SettingsStore",
+                                            "Sie enthält keine Einstellungen des Programms, und "
+                                            "die Sicherungskopie %1 kann nicht angelegt "
+                                            "werden: %2")
+                                            .arg(Quoted(backup), error.Reason()));
     }
-    return QString::fromUtf8("Die Datei %1 enthielt keine Einstellungen dieses Programms. Sie ist "
-                             "als %2 aufbewahrt; die Einstellungen stehen jetzt in einer neuen "
-                             "Datei.")
+    return QCoreApplication::translate(
+               "SettingsStore",
+               "Die Datei %1 enthielt keine Einstellungen dieses Programms. Sie ist "
+               "als %2 aufbewahrt; die Einstellungen stehen jetzt in einer neuen "
+               "Datei.")
         .arg(Quoted(AFileName), Quoted(backup));
 }
 
@@ -94,24 +100,28 @@ TMemIniFile TSettingsStore::ReadAtStart() {
 QString TSettingsStore::StartFailureMessage() const {
     if (FStartFailure.isEmpty())
         return {};
-    return QString::fromUtf8("Die Einstellungsdatei %1 kann nicht gelesen werden. %2 Das Programm "
-                             "beginnt mit den Vorgaben und überschreibt die Datei nicht.")
+    return QCoreApplication::translate(
+               "SettingsStore",
+               "Die Einstellungsdatei %1 kann nicht gelesen werden. %2 Das Programm "
+               "beginnt mit den Vorgaben und überschreibt die Datei nicht.")
         .arg(Quoted(FFileName), FStartFailure);
 }
 
 QString TSettingsStore::Update(const std::function<void(TMemIniFile&)>& AMerge) {
     if (WriteRefused())
-        throw EIniWriteError(
-            FFileName, QString::fromUtf8("Sie konnte beim Start nicht gelesen werden und wird "
-                                         "darum nicht überschrieben, damit nichts von dem "
-                                         "verloren geht, was sie enthält."));
+        throw EIniWriteError(FFileName, QCoreApplication::translate(
+                                            "SettingsStore",
+                                            "Sie konnte beim Start nicht gelesen werden und wird "
+                                            "darum nicht überschrieben, damit nichts von dem "
+                                            "verloren geht, was sie enthält."));
     QDir().mkpath(QFileInfo(FFileName).absolutePath());
     const TSettingsLock lock(FFileName);
     TMemIniFile ini(FFileName);
     if (ini.ReadState() == TIniReadState::rsFailed)
         throw EIniWriteError(FFileName,
-                             QString::fromUtf8("Sie kann gerade nicht gelesen werden und bleibt "
-                                               "darum unverändert. %1")
+                             QCoreApplication::translate(
+                                 "SettingsStore", "Sie kann gerade nicht gelesen werden und bleibt "
+                                                  "darum unverändert. %1")
                                  .arg(ini.ReadFailure()));
     QString notice;
     if (ini.ReadState() == TIniReadState::rsRead && !HoldsLvSettings(ini) &&

@@ -10,9 +10,14 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const TLvStart start = ReadStartArguments(arguments);
-    if (start.Action != TLvStartAction::saRun)
-        return AnswerOnTerminal(start);
+    {
+        // Help, version and refusals need no display, but speak the program's language.
+        QCoreApplication terminal(argc, argv);
+        InstallDesktopLanguage();
+        const TLvStart start = ReadStartArguments(arguments);
+        if (start.Action != TLvStartAction::saRun)
+            return AnswerOnTerminal(start);
+    }
 
     QApplication application(argc, argv);
     InstallDesktopLanguage();

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -21,7 +22,7 @@ QByteArray SvgOf(const TChartView& AChart) {
     generator.setOutputDevice(&buffer);
     generator.setSize(AChart.size());
     generator.setViewBox(QRect(QPoint(0, 0), AChart.size()));
-    generator.setTitle(QStringLiteral("Verlauf"));
+    generator.setTitle(QCoreApplication::translate("ChartExport", "Verlauf"));
     generator.setDescription(AChart.Summary());
     QPainter painter(&generator);
     painter.setFont(AChart.font());
@@ -31,7 +32,8 @@ QByteArray SvgOf(const TChartView& AChart) {
 }
 
 QString WriteError(const QString& AFileName, const QString& AReason) {
-    return QStringLiteral("Das Bild konnte nicht als „%1“ gespeichert werden: %2")
+    return QCoreApplication::translate("ChartExport",
+                                       "Das Bild konnte nicht als „%1“ gespeichert werden: %2")
         .arg(AFileName, AReason);
 }
 

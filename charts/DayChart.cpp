@@ -6,6 +6,7 @@
 #include "charts/core/ChartAxes.h"
 #include "charts/core/ChartTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -27,11 +28,22 @@ struct TDayFrame : TPlotFrame {
 
 std::vector<TLegendItem> DayLegend() {
     std::vector<TLegendItem> items = SkyBandLegend();
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Sonne"), {}, SunCurvePen()});
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Mond"), {}, MoonCurvePen()});
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Horizont"), {}, HorizonPen()});
-    items.push_back(
-        {TLegendItem::TKind::lkLine, QStringLiteral("Gewählte Zeit"), {}, ChosenTimePen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Sonne"),
+                     {},
+                     SunCurvePen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Mond"),
+                     {},
+                     MoonCurvePen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Horizont"),
+                     {},
+                     HorizonPen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("DayChart", "Gewählte Zeit"),
+                     {},
+                     ChosenTimePen()});
     return items;
 }
 
@@ -192,7 +204,7 @@ qreal XOf(const TDayFrame& AFrame, qint64 ASeconds) {
 
 TDayChart::TDayChart(QWidget* AParent) : TChartView(AParent) {
     setObjectName(QStringLiteral("chDay"));
-    setAccessibleName(QStringLiteral("Tagesverlauf von Sonne und Mond"));
+    setAccessibleName(QCoreApplication::translate("DayChart", "Tagesverlauf von Sonne und Mond"));
 }
 
 void TDayChart::SetData(TDayChartData AData) {
@@ -232,7 +244,7 @@ void TDayChart::RenderChart(QPainter& APainter, const QSizeF& ASize) const {
     APainter.setClipping(false);
     DrawPlotFrame(APainter, frame,
                   QRectF(0, 0, ASize.width(), frame.Plot.top() - metrics.height() / 2),
-                  QStringLiteral("Höhe"), DayLegend(), text);
+                  QCoreApplication::translate("DayChart", "Höhe"), DayLegend(), text);
 }
 
 QRectF TDayChart::PlotArea() const {

@@ -9,6 +9,7 @@
 #include "charts/core/YearSeries.h"
 #include "platform/widgets/ErrorReport.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -25,8 +26,13 @@
 
 namespace {
 
-const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
-const QString SvgFilter = QStringLiteral("SVG-Grafik (*.svg)");
+QString PngFilter() {
+    return QCoreApplication::translate("LvChart", "PNG-Bild (*.png)");
+}
+
+QString SvgFilter() {
+    return QCoreApplication::translate("LvChart", "SVG-Grafik (*.svg)");
+}
 
 QPushButton* MakeButton(const QString& AName, const QString& AText, const QString& AHint,
                         QWidget* AParent) {
@@ -47,7 +53,7 @@ bool IsOnSomeScreen(const QRect& AGeometry) {
 
 TfrmLvChart::TfrmLvChart(QWidget* AParent) : QWidget(AParent, Qt::Window) {
     setObjectName(QStringLiteral("frmLvChart"));
-    setWindowTitle(QStringLiteral("Verlauf"));
+    setWindowTitle(QCoreApplication::translate("LvChart", "Verlauf"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     FCaption = new QLabel(this);
@@ -59,17 +65,22 @@ TfrmLvChart::TfrmLvChart(QWidget* AParent) : QWidget(AParent, Qt::Window) {
     FPages->setObjectName(QStringLiteral("tcChartPages"));
     FDay = new TDayChart(FPages);
     FYear = new TYearChart(FPages);
-    FPages->addTab(FDay, QStringLiteral("&Tag"));
-    FPages->addTab(FYear, QStringLiteral("&Jahr"));
+    FPages->addTab(FDay, QCoreApplication::translate("LvChart", "&Tag"));
+    FPages->addTab(FYear, QCoreApplication::translate("LvChart", "&Jahr"));
 
-    FSave =
-        MakeButton(QStringLiteral("btnSaveImage"), QStringLiteral("Bild &speichern…"),
-                   QStringLiteral("Die angezeigte Seite als PNG- oder SVG-Bild speichern."), this);
-    FCopy = MakeButton(QStringLiteral("btnCopyImage"), QStringLiteral("&Kopieren"),
-                       QStringLiteral("Die angezeigte Seite als Bild in die Zwischenablage legen."),
+    FSave = MakeButton(QStringLiteral("btnSaveImage"),
+                       QCoreApplication::translate("LvChart", "Bild &speichern…"),
+                       QCoreApplication::translate(
+                           "LvChart", "Die angezeigte Seite als PNG- oder SVG-Bild speichern."),
                        this);
-    FClose = MakeButton(QStringLiteral("btnCloseChart"), QStringLiteral("Schl&ießen"),
-                        QStringLiteral("Das Fenster „Verlauf“ schließen."), this);
+    FCopy = MakeButton(QStringLiteral("btnCopyImage"),
+                       QCoreApplication::translate("LvChart", "&Kopieren"),
+                       QCoreApplication::translate(
+                           "LvChart", "Die angezeigte Seite als Bild in die Zwischenablage legen."),
+                       this);
+    FClose = MakeButton(
+        QStringLiteral("btnCloseChart"), QCoreApplication::translate("LvChart", "Schl&ießen"),
+        QCoreApplication::translate("LvChart", "Das Fenster „Verlauf“ schließen."), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(FSave);
@@ -113,26 +124,28 @@ TChartView* TfrmLvChart::CurrentChart() const {
 }
 
 QString TfrmLvChart::SuggestedFileName() const {
-    const QString page =
-        FPages->currentIndex() == 1 ? QStringLiteral("Jahr") : QStringLiteral("Tag");
+    const QString page = FPages->currentIndex() == 1
+                             ? QCoreApplication::translate("LvChart", "Jahr")
+                             : QCoreApplication::translate("LvChart", "Tag");
     const QDate date = FDay->Data().Input.Date;
     const QString name =
         FPages->currentIndex() == 1
-            ? QStringLiteral("Verlauf-%1-%2.png").arg(page).arg(date.year())
-            : QStringLiteral("Verlauf-%1-%2.png").arg(page, date.toString(Qt::ISODate));
+            ? QCoreApplication::translate("LvChart", "Verlauf-%1-%2.png").arg(page).arg(date.year())
+            : QCoreApplication::translate("LvChart", "Verlauf-%1-%2.png")
+                  .arg(page, date.toString(Qt::ISODate));
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(name);
 }
 
 void TfrmLvChart::btnSaveImageClick() {
-    QFileDialog dialog(this, QStringLiteral("Bild speichern"), SuggestedFileName(),
-                       PngFilter + QStringLiteral(";;") + SvgFilter);
+    QFileDialog dialog(this, QCoreApplication::translate("LvChart", "Bild speichern"),
+                       SuggestedFileName(), PngFilter() + QStringLiteral(";;") + SvgFilter());
     dialog.setObjectName(QStringLiteral("dlgSaveChartImage"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& AFilter) {
-        dialog.setDefaultSuffix(AFilter == SvgFilter ? QStringLiteral("svg")
-                                                     : QStringLiteral("png"));
+        dialog.setDefaultSuffix(AFilter == SvgFilter() ? QStringLiteral("svg")
+                                                       : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "charts/core/ChartAxes.h"
 #include "charts/core/ChartTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,19 +29,31 @@ struct TYearFrame : TPlotFrame {
 
 std::vector<TLegendItem> YearLegend() {
     std::vector<TLegendItem> items = SkyBandLegend();
-    items.push_back({TLegendItem::TKind::lkLine, QStringLiteral("Tageslänge"), {}, DayLengthPen()});
-    items.push_back(
-        {TLegendItem::TKind::lkLine, QStringLiteral("Gewählter Tag"), {}, ChosenTimePen()});
-    items.push_back({TLegendItem::TKind::lkNewMoon, QStringLiteral("Neumond"), {}, {}});
-    items.push_back({TLegendItem::TKind::lkFullMoon, QStringLiteral("Vollmond"), {}, {}});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("YearChart", "Tageslänge"),
+                     {},
+                     DayLengthPen()});
+    items.push_back({TLegendItem::TKind::lkLine,
+                     QCoreApplication::translate("YearChart", "Gewählter Tag"),
+                     {},
+                     ChosenTimePen()});
+    items.push_back({TLegendItem::TKind::lkNewMoon,
+                     QCoreApplication::translate("YearChart", "Neumond"),
+                     {},
+                     {}});
+    items.push_back({TLegendItem::TKind::lkFullMoon,
+                     QCoreApplication::translate("YearChart", "Vollmond"),
+                     {},
+                     {}});
     return items;
 }
 
 TYearFrame FrameOf(const TYearChartData& AData, const QFontMetricsF& AMetrics,
                    const QSizeF& ASize) {
-    const qreal left = std::max(AMetrics.horizontalAdvance(QStringLiteral("24:00")),
-                                AMetrics.horizontalAdvance(QStringLiteral("Uhrzeit"))) +
-                       2 * PlotGap;
+    const qreal left =
+        std::max(AMetrics.horizontalAdvance(QStringLiteral("24:00")),
+                 AMetrics.horizontalAdvance(QCoreApplication::translate("YearChart", "Uhrzeit"))) +
+        2 * PlotGap;
     const qreal right = PlotGap * 2;
     const qreal phasesTop = PlotGap / 2;
     // The strip holds the symbols and the axis title in one line; the label
@@ -111,7 +124,8 @@ void DrawPhases(QPainter& APainter, const TYearFrame& AFrame, const TYearChartDa
 
 TYearChart::TYearChart(QWidget* AParent) : TChartView(AParent) {
     setObjectName(QStringLiteral("chYear"));
-    setAccessibleName(QStringLiteral("Jahresverlauf von Tag, Dämmerung und Nacht"));
+    setAccessibleName(
+        QCoreApplication::translate("YearChart", "Jahresverlauf von Tag, Dämmerung und Nacht"));
 }
 
 void TYearChart::SetData(TYearChartData AData) {
@@ -142,7 +156,7 @@ void TYearChart::RenderChart(QPainter& APainter, const QSizeF& ASize) const {
     // The axis title beside the phases of the Moon, above the hours.
     DrawPlotFrame(APainter, frame,
                   QRectF(0, frame.Phases.top(), frame.Plot.left(), frame.Phases.height()),
-                  QStringLiteral("Uhrzeit"), YearLegend(), text);
+                  QCoreApplication::translate("YearChart", "Uhrzeit"), YearLegend(), text);
 }
 
 QRectF TYearChart::PlotArea() const {

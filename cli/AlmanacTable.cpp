@@ -2,6 +2,7 @@
 
 #include "format/DisplayTable.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -35,14 +36,14 @@ int WidestText(const TDisplayField& AField) {
         return 8; // "hh:mm:ss"
     case TDisplayKind::dkLunarPhase: {
         qsizetype widest = 0;
-        for (const char* name : LunarPhaseNames)
-            widest = std::max(widest, QString::fromUtf8(name).size());
+        for (std::size_t i = 0; i < LunarPhaseNames.size(); ++i)
+            widest = std::max(widest, LunarPhaseName(static_cast<TLunarPhase>(i)).size());
         return static_cast<int>(widest);
     }
     case TDisplayKind::dkStarSign: {
         qsizetype widest = 0;
-        for (const char* name : StarSignNames)
-            widest = std::max(widest, QString::fromUtf8(name).size());
+        for (std::size_t i = 0; i < StarSignNames.size(); ++i)
+            widest = std::max(widest, StarSignName(static_cast<TStarSign>(i)).size());
         return static_cast<int>(widest);
     }
     case TDisplayKind::dkNumber:
@@ -52,17 +53,17 @@ int WidestText(const TDisplayField& AField) {
 }
 
 QString ColumnHead(const TDisplayField& AField) {
-    return *AField.Page ? QString::fromUtf8(AField.Page) : DisplayBandName(AField.Band);
+    return *AField.Page ? DisplayTableText(AField.Page) : DisplayBandName(AField.Band);
 }
 
 QList<TAlmanacTable::TColumn> MakeColumns() {
     QList<TAlmanacTable::TColumn> columns;
-    columns.append({QString(), QStringLiteral("Datum"), 10, nullptr});
+    columns.append({QString(), QCoreApplication::translate("AlmanacTable", "Datum"), 10, nullptr});
     for (const char* control : RowControls) {
         const TDisplayField* field = FindDisplayField(QString::fromLatin1(control));
         if (!field)
             continue;
-        const QString caption = QString::fromUtf8(field->Caption);
+        const QString caption = DisplayTableText(field->Caption);
         QString head = ColumnHead(*field);
         const int width = std::max(static_cast<int>(caption.size()), WidestText(*field));
         if (columns.size() > 1 && ColumnHead(*columns.constLast().Field) == head)
@@ -79,7 +80,7 @@ TAlmanacTable::TAlmanacTable(const QString& ACity, QTextStream& AOut)
 
 void TAlmanacTable::Begin() {
     if (!FCity.isEmpty())
-        FOut << QStringLiteral("Ort: ") << FCity << '\n';
+        FOut << QCoreApplication::translate("AlmanacTable", "Ort: ") << FCity << '\n';
     // A head spans its column and the ones after it up to the next head, so it
     // may be wider than its own column.
     QString heads;

@@ -8,6 +8,8 @@
 #include "places/GeonamesGazetteer.h"
 #include "places/NamedZones.h"
 
+#include <QCoreApplication>
+
 int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, QTextStream& AOut,
                  QTextStream& AErr) {
     InstallLanguage(CliLanguage(AArguments));
@@ -38,8 +40,8 @@ int RunLumivoCli(const QStringList& AArguments, const TCliDefaults& ADefaults, Q
 int CheckCliOutput(int AStatus, bool AWriteFailed, QTextStream& AErr) {
     if (!AWriteFailed)
         return AStatus;
-    AErr << QString::fromUtf8(
-                "lumivo-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.")
+    AErr << QCoreApplication::translate(
+                "CliApp", "lumivo-cli: Die Ausgabe konnte nicht vollständig geschrieben werden.")
          << '\n';
     AErr.flush();
     return CliExitWriteFailed;

@@ -27,36 +27,56 @@ struct TValueOption {
 };
 
 const TValueOption ValueOptions[] = {
-    {"lat", "WINKEL",
-     "Geografische Breite in Grad, Nord positiv, Süd negativ: Dezimalgrad (52.52) oder "
-     "Grad:Minuten:Sekunden (52:31:12). Pflichtangabe, außer mit --city."},
-    {"lon", "WINKEL",
-     "Geografische Länge in Grad, Ost positiv, West negativ, Schreibweise wie --lat. "
-     "Pflichtangabe, außer mit --city."},
-    {"city", "NAME",
-     "Ort aus dem Ortsverzeichnis, z. B. München: der beste Treffer gibt Breite, Länge und "
-     "Zeitzone; schließt --lat und --lon aus."},
-    {"height", "METER", "Ellipsoidische Höhe in Metern (Vorgabe 0)."},
-    {"deltat", "SEKUNDEN", "Delta T in Sekunden (Vorgabe: die Schätzung für heute)."},
-    {"date", "JJJJ-MM-TT", "Datum, 0001-01-01 bis 9999-12-31 (Vorgabe: heute)."},
-    {"time", "HH:MM", "Uhrzeit in Zonenzeit (Vorgabe: jetzt)."},
-    {"tz", "NAME",
-     "Benannte Zeitzone, z. B. Europe/Berlin: jedes Datum mit seinem eigenen Versatz, "
-     "Sommerzeit nach den Regeln der Zone; schließt --zone und --dst aus."},
-    {"zone", "VERSATZ",
-     "Feste Zeitzone: ganze Stunden (+1, -5) oder Viertelstunden von -12:00 bis +14:00 "
-     "(5:30, +5:45, -3:30, 5.5). Ohne --zone, --tz, --dst und --city gilt die Zeitzone "
-     "des Rechners."},
-    {"days", "ANZAHL",
-     "Anzahl aufeinanderfolgender Tage ab --date, jeweils zur selben Uhrzeit, 1 bis 36 600 "
-     "(Vorgabe 1)."},
-    {"format", "FORMAT", "Ausgabe als text, csv oder json (Vorgabe text)."},
-    {"lang", "SPRACHE",
-     "Sprache der Texte: de oder en (Vorgabe: die Sprache des Desktops). Zahlen, CSV-Kopfzeile "
-     "und JSON-Namen bleiben gleich."},
+    {"lat", QT_TRANSLATE_NOOP("CliOptions", "WINKEL"),
+     QT_TRANSLATE_NOOP(
+         "CliOptions",
+         "Geografische Breite in Grad, Nord positiv, Süd negativ: Dezimalgrad (52.52) oder "
+         "Grad:Minuten:Sekunden (52:31:12). Pflichtangabe, außer mit --city.")},
+    {"lon", QT_TRANSLATE_NOOP("CliOptions", "WINKEL"),
+     QT_TRANSLATE_NOOP(
+         "CliOptions",
+         "Geografische Länge in Grad, Ost positiv, West negativ, Schreibweise wie --lat. "
+         "Pflichtangabe, außer mit --city.")},
+    {"city", QT_TRANSLATE_NOOP("CliOptions", "NAME"),
+     QT_TRANSLATE_NOOP(
+         "CliOptions",
+         "Ort aus dem Ortsverzeichnis, z. B. München: der beste Treffer gibt Breite, Länge und "
+         "Zeitzone; schließt --lat und --lon aus.")},
+    {"height", QT_TRANSLATE_NOOP("CliOptions", "METER"),
+     QT_TRANSLATE_NOOP("CliOptions", "Ellipsoidische Höhe in Metern (Vorgabe 0).")},
+    {"deltat", QT_TRANSLATE_NOOP("CliOptions", "SEKUNDEN"),
+     QT_TRANSLATE_NOOP("CliOptions", "Delta T in Sekunden (Vorgabe: die Schätzung für heute).")},
+    {"date", QT_TRANSLATE_NOOP("CliOptions", "JJJJ-MM-TT"),
+     QT_TRANSLATE_NOOP("CliOptions", "Datum, 0001-01-01 bis 9999-12-31 (Vorgabe: heute).")},
+    {"time", QT_TRANSLATE_NOOP("CliOptions", "HH:MM"),
+     QT_TRANSLATE_NOOP("CliOptions", "Uhrzeit in Zonenzeit (Vorgabe: jetzt).")},
+    {"tz", QT_TRANSLATE_NOOP("CliOptions", "NAME"),
+     QT_TRANSLATE_NOOP(
+         "CliOptions",
+         "Benannte Zeitzone, z. B. Europe/Berlin: jedes Datum mit seinem eigenen Versatz, "
+         "Sommerzeit nach den Regeln der Zone; schließt --zone und --dst aus.")},
+    {"zone", QT_TRANSLATE_NOOP("CliOptions", "VERSATZ"),
+     QT_TRANSLATE_NOOP(
+         "CliOptions",
+         "Feste Zeitzone: ganze Stunden (+1, -5) oder Viertelstunden von -12:00 bis +14:00 "
+         "(5:30, +5:45, -3:30, 5.5). Ohne --zone, --tz, --dst und --city gilt die Zeitzone "
+         "des Rechners.")},
+    {"days", QT_TRANSLATE_NOOP("CliOptions", "ANZAHL"),
+     QT_TRANSLATE_NOOP(
+         "CliOptions",
+         "Anzahl aufeinanderfolgender Tage ab --date, jeweils zur selben Uhrzeit, 1 bis 36 600 "
+         "(Vorgabe 1).")},
+    {"format", QT_TRANSLATE_NOOP("CliOptions", "FORMAT"),
+     QT_TRANSLATE_NOOP("CliOptions", "Ausgabe als text, csv oder json (Vorgabe text).")},
+    {"lang", QT_TRANSLATE_NOOP("CliOptions", "SPRACHE"),
+     QT_TRANSLATE_NOOP(
+         "CliOptions",
+         "Sprache der Texte: de oder en (Vorgabe: die Sprache des Desktops). Zahlen, CSV-Kopfzeile "
+         "und JSON-Namen bleiben gleich.")},
 };
 
-const char* const ExamplesText =
+const char* const ExamplesText = QT_TRANSLATE_NOOP(
+    "CliOptions",
     "\nBeispiele:\n"
     "  lumivo-cli --lat 52.52 --lon 13.405 --height 34 --date 2024-06-21 --time 12:00 "
     "--zone 1 --dst\n"
@@ -66,30 +86,34 @@ const char* const ExamplesText =
     "  lumivo-cli --city München --date 2024-06-21 --time 12:00\n"
     "  lumivo-cli --lat 28.61 --lon 77.21 --zone 5:30 --date 2024-03-20\n"
     "\nRückgabewert: 0 bei Erfolg, 2 bei ungültiger Eingabe, 1 wenn die Ausgabe nicht "
-    "geschrieben werden konnte.\n";
+    "geschrieben werden konnte.\n");
 
 void SetUpParser(QCommandLineParser& AParser) {
-    AParser.setApplicationDescription(
-        QString::fromUtf8("Berechnungen um Lumivo: Sonne und Mond für einen Ort und eine Minute, "
-                          "oder Auf- und Untergänge für viele Tage."));
+    AParser.setApplicationDescription(QCoreApplication::translate(
+        "CliOptions", "Berechnungen um Lumivo: Sonne und Mond für einen Ort und eine Minute, "
+                      "oder Auf- und Untergänge für viele Tage."));
     AParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const TValueOption& option : ValueOptions) {
-        AParser.addOption(QCommandLineOption(QString::fromLatin1(option.Name),
-                                             QString::fromUtf8(option.Description),
-                                             QString::fromUtf8(option.ValueName)));
+        AParser.addOption(
+            QCommandLineOption(QString::fromLatin1(option.Name),
+                               QCoreApplication::translate("CliOptions", option.Description),
+                               QCoreApplication::translate("CliOptions", option.ValueName)));
     }
     AParser.addOption(QCommandLineOption(
         QStringLiteral("dst"),
-        QString::fromUtf8("Sommerzeit: eine Stunde zur Zeitzone addieren (+12 wird +13); "
-                          "ohne --zone gilt +1, mit Sommerzeit also +2.")));
-    AParser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                         QString::fromUtf8("Zeigt diese Hilfe an.")));
+        QCoreApplication::translate("CliOptions",
+                                    "Sommerzeit: eine Stunde zur Zeitzone addieren (+12 wird +13); "
+                                    "ohne --zone gilt +1, mit Sommerzeit also +2.")));
     AParser.addOption(
-        QCommandLineOption(QStringLiteral("version"),
-                           QString::fromUtf8("Zeigt Programmtitel, Version und Lizenz an.")));
+        QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                           QCoreApplication::translate("CliOptions", "Zeigt diese Hilfe an.")));
+    AParser.addOption(QCommandLineOption(
+        QStringLiteral("version"),
+        QCoreApplication::translate("CliOptions", "Zeigt Programmtitel, Version und Lizenz an.")));
     // For the shell's completion of --tz: not in the help, it is no user's task.
-    QCommandLineOption listZones(QStringLiteral("list-zones"),
-                                 QString::fromUtf8("Listet die Namen, die --tz annimmt."));
+    QCommandLineOption listZones(
+        QStringLiteral("list-zones"),
+        QCoreApplication::translate("CliOptions", "Listet die Namen, die --tz annimmt."));
     listZones.setFlags(QCommandLineOption::HiddenFromHelp);
     AParser.addOption(listZones);
 }
@@ -127,8 +151,9 @@ bool ReadRequired(const QCommandLineParser& AParser, const char* AOption, const 
                   QString& AMessage) {
     if (AParser.isSet(QString::fromLatin1(AOption)))
         return true;
-    AMessage = QStringLiteral("--%1 fehlt: %2")
-                   .arg(QString::fromLatin1(AOption), QString::fromUtf8(AWhat));
+    AMessage =
+        QCoreApplication::translate("CliOptions", "--%1 fehlt: %2")
+            .arg(QString::fromLatin1(AOption), QCoreApplication::translate("CliOptions", AWhat));
     return false;
 }
 
@@ -144,24 +169,29 @@ bool CheckExclusions(const QCommandLineParser& AParser, QString& AMessage) {
         const char* Reason;
     };
     const TExclusion Exclusions[] = {
-        {"tz", "zone", "eine benannte Zeitzone hat ihren Versatz aus ihren Regeln"},
-        {"tz", "dst", "eine benannte Zeitzone kennt ihre Sommerzeit selbst"},
-        {"city", "lat", "der Ort gibt Breite und Länge vor"},
-        {"city", "lon", "der Ort gibt Breite und Länge vor"},
+        {"tz", "zone",
+         QT_TRANSLATE_NOOP("CliOptions",
+                           "eine benannte Zeitzone hat ihren Versatz aus ihren Regeln")},
+        {"tz", "dst",
+         QT_TRANSLATE_NOOP("CliOptions", "eine benannte Zeitzone kennt ihre Sommerzeit selbst")},
+        {"city", "lat", QT_TRANSLATE_NOOP("CliOptions", "der Ort gibt Breite und Länge vor")},
+        {"city", "lon", QT_TRANSLATE_NOOP("CliOptions", "der Ort gibt Breite und Länge vor")},
     };
     for (const TExclusion& e : Exclusions) {
         if (IsSet(AParser, e.First) && IsSet(AParser, e.Second)) {
-            AMessage = QStringLiteral("--%1 und --%2 schließen sich aus: %3")
-                           .arg(QString::fromLatin1(e.First), QString::fromLatin1(e.Second),
-                                QString::fromUtf8(e.Reason));
+            AMessage =
+                QCoreApplication::translate("CliOptions", "--%1 und --%2 schließen sich aus: %3")
+                    .arg(QString::fromLatin1(e.First), QString::fromLatin1(e.Second),
+                         QCoreApplication::translate("CliOptions", e.Reason));
             return false;
         }
     }
     // The city's named zone already knows its daylight saving; --dst only
     // means something for a fixed zone.
     if (IsSet(AParser, "city") && IsSet(AParser, "dst") && !IsSet(AParser, "zone")) {
-        AMessage = QString::fromUtf8("--dst gilt mit --city nur zusammen mit --zone: die "
-                                     "Zeitzone des Orts kennt ihre Sommerzeit selbst");
+        AMessage = QCoreApplication::translate("CliOptions",
+                                               "--dst gilt mit --city nur zusammen mit --zone: die "
+                                               "Zeitzone des Orts kennt ihre Sommerzeit selbst");
         return false;
     }
     return true;
@@ -174,7 +204,8 @@ bool ReadCity(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
     const QList<TCity> found =
         ADefaults.Gazetteer ? ADefaults.Gazetteer->Search(text) : QList<TCity>();
     if (found.isEmpty()) {
-        AMessage = BadValue("city", text, "ist kein bekannter Ort");
+        AMessage = BadValue("city", text,
+                            QCoreApplication::translate("CliOptions", "ist kein bekannter Ort"));
         return false;
     }
     const TCity& city = found.constFirst();
@@ -201,10 +232,12 @@ bool ReadHeightAndDeltaT(const QCommandLineParser& AParser, TCliOptions& AOption
     const auto deltaT = [](const QString& AText, double& AValue) {
         return TryReadNumberIn(AText, MinDeltaTInput, MaxDeltaTInput, AValue);
     };
-    const QString heightWhat = QString::fromUtf8("ist keine gültige Höhe in Metern ") +
-                               LimitsText(MinHeightInput, MaxHeightInput);
-    const QString deltaTWhat = QString::fromUtf8("ist kein gültiges Delta T in Sekunden ") +
-                               LimitsText(MinDeltaTInput, MaxDeltaTInput);
+    const QString heightWhat =
+        QCoreApplication::translate("CliOptions", "ist keine gültige Höhe in Metern ") +
+        LimitsText(MinHeightInput, MaxHeightInput);
+    const QString deltaTWhat =
+        QCoreApplication::translate("CliOptions", "ist kein gültiges Delta T in Sekunden ") +
+        LimitsText(MinDeltaTInput, MaxDeltaTInput);
     return ReadOption(AParser, "height", height, heightWhat, AOptions.Height, AMessage) &&
            ReadOption(AParser, "deltat", deltaT, deltaTWhat, AOptions.DeltaT, AMessage);
 }
@@ -221,13 +254,22 @@ bool ReadPlace(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
     const auto longitude = [](const QString& AText, double& AValue) {
         return TryReadAngle(AText, 180, AValue);
     };
-    return ReadRequired(AParser, "lat", "die geografische Breite muss angegeben werden",
-                        AMessage) &&
-           ReadOption(AParser, "lat", latitude, "ist keine gültige Breite (−90…90)", AOptions.Lat,
-                      AMessage) &&
-           ReadRequired(AParser, "lon", "die geografische Länge muss angegeben werden", AMessage) &&
-           ReadOption(AParser, "lon", longitude, "ist keine gültige Länge (−180…180)", AOptions.Lon,
-                      AMessage) &&
+    return ReadRequired(
+               AParser, "lat",
+               QT_TRANSLATE_NOOP("CliOptions", "die geografische Breite muss angegeben werden"),
+               AMessage) &&
+           ReadOption(
+               AParser, "lat", latitude,
+               QCoreApplication::translate("CliOptions", "ist keine gültige Breite (−90…90)"),
+               AOptions.Lat, AMessage) &&
+           ReadRequired(
+               AParser, "lon",
+               QT_TRANSLATE_NOOP("CliOptions", "die geografische Länge muss angegeben werden"),
+               AMessage) &&
+           ReadOption(
+               AParser, "lon", longitude,
+               QCoreApplication::translate("CliOptions", "ist keine gültige Länge (−180…180)"),
+               AOptions.Lon, AMessage) &&
            ReadHeightAndDeltaT(AParser, AOptions, AMessage);
 }
 
@@ -243,14 +285,18 @@ bool ReadFixedZone(const QCommandLineParser& AParser, TCliOptions& AOptions, QSt
     int seconds = 0;
     if (!TryParseZoneOffset(text, seconds)) {
         AMessage = BadValue("zone", text,
-                            "ist keine gültige Zeitzone (Viertelstunden von −12:00 bis +14:00, "
-                            "z. B. +1, 5:30, -3:30, 5.5)");
+                            QCoreApplication::translate(
+                                "CliOptions",
+                                "ist keine gültige Zeitzone (Viertelstunden von −12:00 bis +14:00, "
+                                "z. B. +1, 5:30, -3:30, 5.5)"));
         return false;
     }
     if (AOptions.DaylightSaving)
         seconds += 3600;
     if (seconds > MaxZoneSeconds) {
-        AMessage = QString::fromUtf8("--dst: '%1' mit Sommerzeit liegt über +14:00").arg(text);
+        AMessage = QCoreApplication::translate("CliOptions",
+                                               "--dst: '%1' mit Sommerzeit liegt über +14:00")
+                       .arg(text);
         return false;
     }
     AOptions.ZoneKind = TCliZoneKind::czFixed;
@@ -268,7 +314,9 @@ bool ReadZone(const QCommandLineParser& AParser, const TCliDefaults& ADefaults,
         const bool ascii =
             std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 128; });
         if (!ascii || !TZoneSpec::TryNamed(text.toLatin1(), AOptions.ZoneSpec)) {
-            AMessage = BadValue("tz", text, "ist keine bekannte Zeitzone");
+            AMessage =
+                BadValue("tz", text,
+                         QCoreApplication::translate("CliOptions", "ist keine bekannte Zeitzone"));
             return false;
         }
         AOptions.ZoneKind = TCliZoneKind::czNamed;
@@ -302,25 +350,34 @@ void TakeNowInZone(const TCliDefaults& ADefaults, TCliOptions& AOptions) {
 }
 
 bool ReadMoment(const QCommandLineParser& AParser, TCliOptions& AOptions, QString& AMessage) {
-    return ReadOption(AParser, "date", TryReadIsoDate,
-                      "ist kein gültiges Datum (JJJJ-MM-TT, 0001-01-01…9999-12-31)", AOptions.Date,
-                      AMessage) &&
+    return ReadOption(
+               AParser, "date", TryReadIsoDate,
+               QCoreApplication::translate(
+                   "CliOptions", "ist kein gültiges Datum (JJJJ-MM-TT, 0001-01-01…9999-12-31)"),
+               AOptions.Date, AMessage) &&
            ReadOption(AParser, "time", TryReadClockTime,
-                      "ist keine gültige Uhrzeit (HH:MM, 00:00…23:59)", AOptions.Time, AMessage);
+                      QCoreApplication::translate("CliOptions",
+                                                  "ist keine gültige Uhrzeit (HH:MM, 00:00…23:59)"),
+                      AOptions.Time, AMessage);
 }
 
 bool ReadRange(const QCommandLineParser& AParser, TCliOptions& AOptions, QString& AMessage) {
-    if (!ReadOption(AParser, "days", TryReadDays, "ist keine gültige Anzahl von Tagen (1…36 600)",
+    if (!ReadOption(AParser, "days", TryReadDays,
+                    QCoreApplication::translate("CliOptions",
+                                                "ist keine gültige Anzahl von Tagen (1…36 600)"),
                     AOptions.Days, AMessage))
         return false;
     if (!DaysFitCalendar(AOptions.Date, AOptions.Days)) {
-        AMessage = QStringLiteral("--days: '%1' Tage ab %2 reichen über den 9999-12-31 hinaus")
+        AMessage = QCoreApplication::translate(
+                       "CliOptions", "--days: '%1' Tage ab %2 reichen über den 9999-12-31 hinaus")
                        .arg(AParser.value(QStringLiteral("days")),
                             AOptions.Date.toString(QStringLiteral("yyyy-MM-dd")));
         return false;
     }
-    return ReadOption(AParser, "format", TryReadFormat,
-                      "ist kein bekanntes Format (text, csv, json)", AOptions.Format, AMessage);
+    return ReadOption(
+        AParser, "format", TryReadFormat,
+        QCoreApplication::translate("CliOptions", "ist kein bekanntes Format (text, csv, json)"),
+        AOptions.Format, AMessage);
 }
 
 TCliOptions DefaultOptions(const TCliDefaults& ADefaults) {
@@ -346,7 +403,8 @@ QString WithProgramName(QString AHelp) {
 TCliParseResult Refuse(const QString& AMessage) {
     TCliParseResult result;
     result.Action = TCliAction::caRefuse;
-    result.Message = AMessage + QString::fromUtf8("\nAufruf mit --help zeigt alle Optionen.");
+    result.Message = AMessage + QCoreApplication::translate(
+                                    "CliOptions", "\nAufruf mit --help zeigt alle Optionen.");
     return result;
 }
 
@@ -360,8 +418,9 @@ TCliParseResult ParseCliArguments(const QStringList& AArguments, const TCliDefau
         return Refuse(parser.errorText());
     const QString language = parser.value(QStringLiteral("lang"));
     if (parser.isSet(QStringLiteral("lang")) && !LanguageFromCode(language))
-        return Refuse(
-            BadValue("lang", language, QStringLiteral("ist keine bekannte Sprache (de, en)")));
+        return Refuse(BadValue(
+            "lang", language,
+            QCoreApplication::translate("CliOptions", "ist keine bekannte Sprache (de, en)")));
     TCliParseResult result;
     if (parser.isSet(QStringLiteral("help"))) {
         result.Action = TCliAction::caHelp;
@@ -388,7 +447,7 @@ TCliParseResult ParseCliArguments(const QStringList& AArguments, const TCliDefau
     // Values first: an option whose value was forgotten takes the next option
     // as its value, and that is the clearer message.
     if (!parser.positionalArguments().isEmpty())
-        return Refuse(QStringLiteral("Unerwartetes Argument '%1'")
+        return Refuse(QCoreApplication::translate("CliOptions", "Unerwartetes Argument '%1'")
                           .arg(parser.positionalArguments().constFirst()));
     result.Action = TCliAction::caRun;
     return result;
@@ -398,5 +457,6 @@ QString CliHelpText() {
     InstallCliTranslator();
     QCommandLineParser parser;
     SetUpParser(parser);
-    return WithProgramName(parser.helpText()) + QString::fromUtf8(ExamplesText);
+    return WithProgramName(parser.helpText()) +
+           QCoreApplication::translate("CliOptions", ExamplesText);
 }

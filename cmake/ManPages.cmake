@@ -3,6 +3,7 @@
 # have. German headings need a German UTF-8 locale; the build makes one in its
 # own folder (LOCPATH) from the system's locale sources, so nothing on the
 # system changes. Without them the headings are help2man's English ones.
+# The pages are German, the programs' own language, whatever the desktop speaks.
 find_program(HELP2MAN help2man)
 find_program(PERL perl)
 find_program(GZIP gzip)
@@ -33,7 +34,7 @@ function(lumivo_man_page target component description)
         OUTPUT ${_page}.gz
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
         # perl -CA: help2man reads --name as UTF-8, as the programs write their texts.
-        COMMAND ${CMAKE_COMMAND} -E env LOCPATH=${_locale_dir} QT_QPA_PLATFORM=offscreen
+        COMMAND ${CMAKE_COMMAND} -E env LOCPATH=${_locale_dir} QT_QPA_PLATFORM=offscreen LUMIVO_LANG=de
                 ${PERL} -CA ${HELP2MAN} --locale=${_man_locale} --no-info --section=1
                 --name=${description} --include=${PROJECT_SOURCE_DIR}/data/man/${target}.h2m
                 --output=${_page} $<TARGET_FILE:${target}>

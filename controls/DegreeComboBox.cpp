@@ -5,11 +5,14 @@
 #include "platform/ConvertError.h"
 #include "platform/FormatSettings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // "'12:75' ist kein gültiger Winkel (Minuten 0…59)."
 QString AngleMessage(const QString& AText, TAngleFault AFault) {
-    return QStringLiteral("'%1' ist kein gültiger Winkel (%2).").arg(AText, AngleFaultText(AFault));
+    return QCoreApplication::translate("DegreeComboBox", "'%1' ist kein gültiger Winkel (%2).")
+        .arg(AText, AngleFaultText(AFault));
 }
 
 } // namespace
@@ -42,9 +45,4 @@ Extended TDegreeComboBox::StrToVal(const QString& s) {
 
 QString TDegreeComboBox::ValToStr(Extended AValue) const {
     return DegToStr(AValue, FFormat, Digits(), Decimal());
-}
-
-bool TDegreeComboBox::TextIsAngle() const {
-    Extended value = 0;
-    return ParseDeg(currentText(), value) == TAngleFault::afNone;
 }

@@ -34,10 +34,6 @@ public:
     Extended StrToVal(const QString& s) override;
     QString ValToStr(Extended AValue) const override;
 
-    // Whether the text in the field reads as an angle, by the same rule as
-    // StrToVal, without showing anything.
-    bool TextIsAngle() const;
-
 private:
     TAngleFormat FFormat = TAngleFormat::afDecDegree;
 };

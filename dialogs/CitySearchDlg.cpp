@@ -41,8 +41,10 @@ TCitySearchDialog::TCitySearchDialog(std::shared_ptr<const TGazetteer> AGazettee
       FGazetteer(std::move(AGazetteer)) {
     ui->setupUi(this);
     TranslateForm(this, DialogsTextDomain);
-    ui->bbCitySearch->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Übernehmen"));
-    ui->bbCitySearch->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    ui->bbCitySearch->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("CitySearchDialog", "Übernehmen"));
+    ui->bbCitySearch->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("CitySearchDialog", "Abbrechen"));
     ui->lvCities->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->lvCities->header()->setStretchLastSection(true);
     ui->edCitySearch->installEventFilter(this);
@@ -69,7 +71,7 @@ TCitySearchDialog::TCitySearchDialog(std::shared_ptr<const TGazetteer> AGazettee
 TCitySearchDialog::~TCitySearchDialog() = default;
 
 QString TCitySearchDialog::NothingFoundText() {
-    return QStringLiteral("Kein Ort gefunden.");
+    return QCoreApplication::translate("CitySearchDialog", "Kein Ort gefunden.");
 }
 
 void TCitySearchDialog::SearchTextChanged() {
@@ -84,7 +86,7 @@ void TCitySearchDialog::StartLookup() {
         ui->lbCityStatus->clear();
         return;
     }
-    ui->lbCityStatus->setText(QStringLiteral("Suche …"));
+    ui->lbCityStatus->setText(QCoreApplication::translate("CitySearchDialog", "Suche …"));
     auto* watcher = new QFutureWatcher<QList<TCity>>(this);
     ConnectGuarded(watcher, &QFutureWatcher<QList<TCity>>::finished, this, [this, watcher, query] {
         watcher->deleteLater();

@@ -123,7 +123,7 @@ bool TEditStringListDialog::EditList(const QPoint& APos, const QString& Titel, c
 void TEditStringListDialog::btnAddClick() {
     QString text;
     if (!InputText(BottomRightPos(ui->btnEdit),
-                   TranslateText(DialogsTextDomain, QStringLiteral("Eintrag hinzufügen")),
+                   QCoreApplication::translate("EditStringListDialog", "Eintrag hinzufügen"),
                    ui->lbDesc->text(), false, QString(), nullptr, false, text))
         return;
     FEntries.AddObject(text, nullptr);
@@ -136,7 +136,7 @@ void TEditStringListDialog::btnEditClick() {
         return;
     QString text = FEntries.Strings(i);
     if (!InputText(BottomRightPos(ui->btnEdit),
-                   TranslateText(DialogsTextDomain, QStringLiteral("Eintrag bearbeiten")),
+                   QCoreApplication::translate("EditStringListDialog", "Eintrag bearbeiten"),
                    ui->lbDesc->text(), false, QString(), nullptr, false, text))
         return;
     FEntries.Put(i, text);

@@ -1,17 +1,18 @@
 #include "dialogs/MsgDlgTypes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 QString MsgDlgCaption(TMsgDlgType ADlgType) {
     switch (ADlgType) {
     case TMsgDlgType::mtWarning:
-        return QStringLiteral("Warnung");
+        return QCoreApplication::translate("MsgDlgCaption", "Warnung");
     case TMsgDlgType::mtError:
-        return QStringLiteral("Fehler");
+        return QCoreApplication::translate("MsgDlgCaption", "Fehler");
     case TMsgDlgType::mtInformation:
-        return QStringLiteral("Informationen");
+        return QCoreApplication::translate("MsgDlgCaption", "Informationen");
     case TMsgDlgType::mtConfirmation:
-        return QStringLiteral("Bestätigen");
+        return QCoreApplication::translate("MsgDlgCaption", "Bestätigen");
     case TMsgDlgType::mtCustom:
         break;
     }
@@ -21,29 +22,29 @@ QString MsgDlgCaption(TMsgDlgType ADlgType) {
 QString MsgDlgButtonCaption(TMsgDlgBtn AButton) {
     switch (AButton) {
     case TMsgDlgBtn::mbYes:
-        return QStringLiteral("&Ja");
+        return QCoreApplication::translate("MsgDlgButton", "&Ja");
     case TMsgDlgBtn::mbNo:
-        return QStringLiteral("&Nein");
+        return QCoreApplication::translate("MsgDlgButton", "&Nein");
     case TMsgDlgBtn::mbOK:
-        return QStringLiteral("OK");
+        return QCoreApplication::translate("MsgDlgButton", "OK");
     case TMsgDlgBtn::mbCancel:
-        return QStringLiteral("Abbrechen");
+        return QCoreApplication::translate("MsgDlgButton", "Abbrechen");
     case TMsgDlgBtn::mbAbort:
-        return QStringLiteral("&Abbrechen");
+        return QCoreApplication::translate("MsgDlgButton", "&Abbrechen");
     case TMsgDlgBtn::mbRetry:
-        return QStringLiteral("&Wiederholen");
+        return QCoreApplication::translate("MsgDlgButton", "&Wiederholen");
     case TMsgDlgBtn::mbIgnore:
-        return QStringLiteral("&Ignorieren");
+        return QCoreApplication::translate("MsgDlgButton", "&Ignorieren");
     case TMsgDlgBtn::mbAll:
-        return QStringLiteral("&Alle");
+        return QCoreApplication::translate("MsgDlgButton", "&Alle");
     case TMsgDlgBtn::mbNoToAll:
-        return QStringLiteral("N&ein für alle");
+        return QCoreApplication::translate("MsgDlgButton", "N&ein für alle");
     case TMsgDlgBtn::mbYesToAll:
-        return QStringLiteral("Ja für a&lle");
+        return QCoreApplication::translate("MsgDlgButton", "Ja für a&lle");
     case TMsgDlgBtn::mbHelp:
-        return QStringLiteral("&Hilfe");
+        return QCoreApplication::translate("MsgDlgButton", "&Hilfe");
     case TMsgDlgBtn::mbClose:
-        return QStringLiteral("&Schließen");
+        return QCoreApplication::translate("MsgDlgButton", "&Schließen");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // Ranges, ticks and label places of the charts.
 #include "charts/core/ChartAxes.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -83,13 +84,19 @@ std::vector<int> HourTicks(double APixels, double AMinSpacing) {
 }
 
 std::vector<TMonthTick> MonthTicks(const TYearChartData& AData) {
-    static const std::array<const char*, 12> Names = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
-                                                      "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    static const std::array<const char*, 12> Names = {
+        QT_TRANSLATE_NOOP("ChartAxes", "Jan"), QT_TRANSLATE_NOOP("ChartAxes", "Feb"),
+        QT_TRANSLATE_NOOP("ChartAxes", "Mär"), QT_TRANSLATE_NOOP("ChartAxes", "Apr"),
+        QT_TRANSLATE_NOOP("ChartAxes", "Mai"), QT_TRANSLATE_NOOP("ChartAxes", "Jun"),
+        QT_TRANSLATE_NOOP("ChartAxes", "Jul"), QT_TRANSLATE_NOOP("ChartAxes", "Aug"),
+        QT_TRANSLATE_NOOP("ChartAxes", "Sep"), QT_TRANSLATE_NOOP("ChartAxes", "Okt"),
+        QT_TRANSLATE_NOOP("ChartAxes", "Nov"), QT_TRANSLATE_NOOP("ChartAxes", "Dez")};
     std::vector<TMonthTick> ticks;
     for (int month = 1; month <= 12; ++month) {
         const int index = YearDayIndex(AData, QDate(AData.Year, month, 1));
         if (index >= 0 && index < static_cast<int>(AData.Days.size()))
-            ticks.push_back({index, QString::fromUtf8(Names[static_cast<std::size_t>(month - 1)])});
+            ticks.push_back({index, QCoreApplication::translate(
+                                        "ChartAxes", Names[static_cast<std::size_t>(month - 1)])});
     }
     return ticks;
 }

@@ -1,4 +1,4 @@
-// The German texts of the charts.
+// The texts of the charts, in the program's language.
 #include "charts/core/ChartTexts.h"
 
 #include "format/DisplayTable.h"
@@ -6,7 +6,9 @@
 #include "format/NumberUtils.h"
 #include "places/ZoneOffsetText.h"
 #include "places/ZoneTime.h"
+#include "platform/Language.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -17,7 +19,10 @@ namespace {
 constexpr qint64 SecondsPerMinute = 60;
 constexpr qint64 SecondsPerHour = 3600;
 
+// Dates are written with the month and day names of the program's language.
 QLocale German() {
+    if (CurrentLanguage() == TLvLanguage::llEnglish)
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
     return QLocale(QLocale::German, QLocale::Germany);
 }
 
@@ -28,7 +33,8 @@ QString FieldText(const char* AControlName, const TLumivoData& AData) {
 }
 
 QString BodyLine(const QString& ABody, const QString& AAlt, const QString& AAz) {
-    return QStringLiteral("%1: Höhe %2°, Azimut %3°").arg(ABody, AAlt, AAz);
+    return QCoreApplication::translate("ChartTexts", "%1: Höhe %2°, Azimut %3°")
+        .arg(ABody, AAlt, AAz);
 }
 
 // The words why the record has no time for the event AFieldName; empty when it has one.
@@ -59,14 +65,19 @@ QString PairText(const QString& ABody, const QString& AFirst, const QString& ASe
 
 // Rise, set and the day length.
 QString SunText(const TLumivoData& ARecord, qint64 ADayLength) {
-    return PairText(QStringLiteral("Sonne"), QStringLiteral("Sonnenaufgang"),
-                    QStringLiteral("Untergang"), ARecord, "SunRise", "SunSet") +
-           QStringLiteral(", Tageslänge %1 h").arg(DurationText(ADayLength));
+    return PairText(QCoreApplication::translate("ChartTexts", "Sonne"),
+                    QCoreApplication::translate("ChartTexts", "Sonnenaufgang"),
+                    QCoreApplication::translate("ChartTexts", "Untergang"), ARecord, "SunRise",
+                    "SunSet") +
+           QCoreApplication::translate("ChartTexts", ", Tageslänge %1 h")
+               .arg(DurationText(ADayLength));
 }
 
 QString MoonText(const TLumivoData& ARecord) {
-    return PairText(QStringLiteral("Mond"), QStringLiteral("Mondaufgang"),
-                    QStringLiteral("Untergang"), ARecord, "MoonRise", "MoonSet");
+    return PairText(QCoreApplication::translate("ChartTexts", "Mond"),
+                    QCoreApplication::translate("ChartTexts", "Mondaufgang"),
+                    QCoreApplication::translate("ChartTexts", "Untergang"), ARecord, "MoonRise",
+                    "MoonSet");
 }
 
 // The length of the day: from rise to set when the day has both in that
@@ -81,14 +92,15 @@ qint64 DayLengthOf(const TDayChartData& AData) {
 // «Bürgerliche Dämmerung 03:59 – 22:17», or the words why a time is missing.
 QString TwilightLine(TSkyBand ABand, const TLumivoData& ARecord, const char* AMorningField,
                      const char* AEveningField) {
-    return PairText(SkyBandName(ABand), SkyBandName(ABand) + QStringLiteral(" ab"),
-                    QStringLiteral("bis"), ARecord, AMorningField, AEveningField);
+    return PairText(
+        SkyBandName(ABand), SkyBandName(ABand) + QCoreApplication::translate("ChartTexts", " ab"),
+        QCoreApplication::translate("ChartTexts", "bis"), ARecord, AMorningField, AEveningField);
 }
 
 QString CoordinateText(double AValue, const char* APositive, const char* ANegative) {
     return QStringLiteral("%1° %2").arg(
         NumFloatToStr(std::fabs(AValue), TNumFloatFormat::ffFixed, 12, 4),
-        QLatin1String(AValue < 0 ? ANegative : APositive));
+        QCoreApplication::translate("ChartTexts", AValue < 0 ? ANegative : APositive));
 }
 
 } // namespace
@@ -96,15 +108,15 @@ QString CoordinateText(double AValue, const char* APositive, const char* ANegati
 QString SkyBandName(TSkyBand ABand) {
     switch (ABand) {
     case TSkyBand::sbNight:
-        return QStringLiteral("Nacht");
+        return QCoreApplication::translate("ChartTexts", "Nacht");
     case TSkyBand::sbAstronomical:
-        return QStringLiteral("Astronomische Dämmerung");
+        return QCoreApplication::translate("ChartTexts", "Astronomische Dämmerung");
     case TSkyBand::sbNautical:
-        return QStringLiteral("Nautische Dämmerung");
+        return QCoreApplication::translate("ChartTexts", "Nautische Dämmerung");
     case TSkyBand::sbCivil:
-        return QStringLiteral("Bürgerliche Dämmerung");
+        return QCoreApplication::translate("ChartTexts", "Bürgerliche Dämmerung");
     case TSkyBand::sbDay:
-        return QStringLiteral("Tag");
+        return QCoreApplication::translate("ChartTexts", "Tag");
     }
     return {};
 }
@@ -112,36 +124,37 @@ QString SkyBandName(TSkyBand ABand) {
 QString ChartEventName(TChartEvent AEvent) {
     switch (AEvent) {
     case TChartEvent::ceAstronomicalMorning:
-        return QStringLiteral("Astronomische Morgendämmerung");
+        return QCoreApplication::translate("ChartTexts", "Astronomische Morgendämmerung");
     case TChartEvent::ceNauticalMorning:
-        return QStringLiteral("Nautische Morgendämmerung");
+        return QCoreApplication::translate("ChartTexts", "Nautische Morgendämmerung");
     case TChartEvent::ceCivilMorning:
-        return QStringLiteral("Bürgerliche Morgendämmerung");
+        return QCoreApplication::translate("ChartTexts", "Bürgerliche Morgendämmerung");
     case TChartEvent::ceSunRise:
-        return QStringLiteral("Sonnenaufgang");
+        return QCoreApplication::translate("ChartTexts", "Sonnenaufgang");
     case TChartEvent::ceSunTransit:
-        return QStringLiteral("Höchststand der Sonne");
+        return QCoreApplication::translate("ChartTexts", "Höchststand der Sonne");
     case TChartEvent::ceSunSet:
-        return QStringLiteral("Sonnenuntergang");
+        return QCoreApplication::translate("ChartTexts", "Sonnenuntergang");
     case TChartEvent::ceCivilEvening:
-        return QStringLiteral("Bürgerliche Abenddämmerung");
+        return QCoreApplication::translate("ChartTexts", "Bürgerliche Abenddämmerung");
     case TChartEvent::ceNauticalEvening:
-        return QStringLiteral("Nautische Abenddämmerung");
+        return QCoreApplication::translate("ChartTexts", "Nautische Abenddämmerung");
     case TChartEvent::ceAstronomicalEvening:
-        return QStringLiteral("Astronomische Abenddämmerung");
+        return QCoreApplication::translate("ChartTexts", "Astronomische Abenddämmerung");
     case TChartEvent::ceMoonRise:
-        return QStringLiteral("Mondaufgang");
+        return QCoreApplication::translate("ChartTexts", "Mondaufgang");
     case TChartEvent::ceMoonTransit:
-        return QStringLiteral("Höchststand des Mondes");
+        return QCoreApplication::translate("ChartTexts", "Höchststand des Mondes");
     case TChartEvent::ceMoonSet:
-        return QStringLiteral("Monduntergang");
+        return QCoreApplication::translate("ChartTexts", "Monduntergang");
     }
     return {};
 }
 
 QString MoonPhaseEventName(TMoonPhaseEvent AEvent) {
-    return AEvent == TMoonPhaseEvent::mpNewMoon ? QStringLiteral("Neumond")
-                                                : QStringLiteral("Vollmond");
+    return AEvent == TMoonPhaseEvent::mpNewMoon
+               ? QCoreApplication::translate("ChartTexts", "Neumond")
+               : QCoreApplication::translate("ChartTexts", "Vollmond");
 }
 
 QString ShortTimeText(double AHours) {
@@ -166,8 +179,8 @@ QStringList DayStateTexts(const TLumivoData& ARecord) {
         if (!words.isEmpty())
             texts.append(QStringLiteral("%1: %2").arg(ABody, words.join(QStringLiteral(", "))));
     };
-    add(QStringLiteral("Sonne"), {"SunRise", "SunTransit", "SunSet"});
-    add(QStringLiteral("Mond"), {"MoonRise", "MoonTransit", "MoonSet"});
+    add(QCoreApplication::translate("ChartTexts", "Sonne"), {"SunRise", "SunTransit", "SunSet"});
+    add(QCoreApplication::translate("ChartTexts", "Mond"), {"MoonRise", "MoonTransit", "MoonSet"});
     return texts;
 }
 
@@ -183,9 +196,10 @@ QString YearSummary(const TYearChartData& AData) {
         AData.Days.begin(), AData.Days.end(),
         [](const TYearDay& a, const TYearDay& b) { return a.DayLength < b.DayLength; });
     const QLocale german = German();
-    const QString dayForm = QStringLiteral("d. MMMM");
+    const QString dayForm = QCoreApplication::translate("ChartTexts", "d. MMMM");
     const TYearDay& chosen = AData.Days[static_cast<std::size_t>(AData.ChosenIndex)];
-    return QStringLiteral("%1: kürzester Tag %2 (%3 h), längster Tag %4 (%5 h); %6: %7")
+    return QCoreApplication::translate(
+               "ChartTexts", "%1: kürzester Tag %2 (%3 h), längster Tag %4 (%5 h); %6: %7")
         .arg(QString::number(AData.Year), german.toString(shortest->Date, dayForm),
              DurationText(shortest->DayLength), german.toString(longest->Date, dayForm),
              DurationText(longest->DayLength), german.toString(chosen.Date, dayForm),
@@ -196,10 +210,10 @@ QString DayToolTip(const TDayChartData& AData, qint64 ASeconds) {
     const QDateTime at = DayInstant(AData, ASeconds);
     const TLumivoData data = CalcPositionsAt(AData.Input, at);
     return QStringList{at.toString(QStringLiteral("HH:mm")),
-                       BodyLine(QStringLiteral("Sonne"), FieldText("edSunElev", data),
-                                FieldText("edSunAzimut", data)),
-                       BodyLine(QStringLiteral("Mond"), FieldText("edMoonElev", data),
-                                FieldText("edMoonAzimut", data))}
+                       BodyLine(QCoreApplication::translate("ChartTexts", "Sonne"),
+                                FieldText("edSunElev", data), FieldText("edSunAzimut", data)),
+                       BodyLine(QCoreApplication::translate("ChartTexts", "Mond"),
+                                FieldText("edMoonElev", data), FieldText("edMoonAzimut", data))}
         .join(QLatin1Char('\n'));
 }
 
@@ -209,7 +223,8 @@ QString YearToolTip(const TYearChartData& AData, int AIndex) {
     const TYearDay& day = AData.Days[static_cast<std::size_t>(AIndex)];
     const TLumivoData& r = day.Record;
     QStringList lines = {
-        German().toString(day.Date, QStringLiteral("dddd, d. MMMM yyyy")),
+        German().toString(day.Date,
+                          QCoreApplication::translate("ChartTexts", "dddd, d. MMMM yyyy")),
         SunText(r, day.DayLength),
         TwilightLine(TSkyBand::sbCivil, r, "SunCivilTwilightMorning", "SunCivilTwilightEvening"),
         TwilightLine(TSkyBand::sbNautical, r, "SunNauticalTwilightMorning",
@@ -230,6 +245,11 @@ QString ChartCaption(const TChartInput& AInput) {
     const QString zone =
         AInput.Zone.IsNamed() ? QStringLiteral("%1 (%2)").arg(AInput.Zone.Text(), offset) : offset;
     return QStringLiteral("%1, %2 · %3 · %4")
-        .arg(CoordinateText(AInput.Lat, "N", "S"), CoordinateText(AInput.Lon, "O", "W"),
-             German().toString(moment.Moment, QStringLiteral("dddd, d. MMMM yyyy, HH:mm")), zone);
+        .arg(CoordinateText(AInput.Lat, QT_TRANSLATE_NOOP("ChartTexts", "N"),
+                            QT_TRANSLATE_NOOP("ChartTexts", "S")),
+             CoordinateText(AInput.Lon, QT_TRANSLATE_NOOP("ChartTexts", "O"),
+                            QT_TRANSLATE_NOOP("ChartTexts", "W")),
+             German().toString(moment.Moment, QCoreApplication::translate(
+                                                  "ChartTexts", "dddd, d. MMMM yyyy, HH:mm")),
+             zone);
 }

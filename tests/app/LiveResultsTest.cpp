@@ -172,6 +172,13 @@ TEST_F(LiveResultsTest, ResultsAreCopiedAsTheTextOfOneDate) {
     QGuiApplication::clipboard()->clear();
     Child<QPushButton>("btCopyResults")->click();
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith("Ort und Zeit\n"));
+
+    // A single result field still copies its own text.
+    auto* sunrise = Child<QLineEdit>("edSunrise");
+    sunrise->setFocus(Qt::TabFocusReason);
+    sunrise->selectAll();
+    QTest::keyClick(sunrise, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), sunrise->text());
 }
 
 // «--:--» alone does not tell polar day from polar night: the field's hint

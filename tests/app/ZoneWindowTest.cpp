@@ -57,11 +57,11 @@ protected:
     }
     // Types AText into the zone box as a user does and presses Return.
     static void TypeZone(const TSettingsWindow& AWindow, const QString& AText) {
-        QLineEdit* edit = Zones(AWindow)->lineEdit();
-        Zones(AWindow)->setFocus(Qt::TabFocusReason);
-        edit->selectAll();
-        QTest::keyClicks(edit, AText);
-        QTest::keyClick(edit, Qt::Key_Return);
+        TZoneComboBox* box = Zones(AWindow);
+        box->setFocus(Qt::TabFocusReason);
+        box->lineEdit()->selectAll();
+        QTest::keyClicks(box, AText);
+        QTest::keyClick(box, Qt::Key_Return);
     }
     QString Stored(const char* ASection, const char* AKey) const {
         return TMemIniFile(Folder.IniName()).ReadString(ASection, AKey, QStringLiteral("-"));
