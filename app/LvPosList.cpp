@@ -28,7 +28,7 @@ constexpr int PosListOpenWidth = 121;
 // its reason and offered again to correct, the caret at the fault.
 std::optional<QString> AskPlaceName(const QPoint& APos, const QString& ASuggestion) {
     const QString title = QCoreApplication::translate("LvPosList", "Position speichern");
-    const QString prompt = QStringLiteral("Ortsname:");
+    const QString prompt = QCoreApplication::translate("LvPosList", "Ortsname:");
     QString typed = ASuggestion;
     if (!InputText(APos, title, prompt, false, typed))
         return std::nullopt;

@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>Anzahl aufeinanderfolgender Tage ab --date, jeweils zur selben Uhrzeit, 1 bis 36 600 (Vorgabe 1).</source>
-        <translation>Number of consecutive days from --date, each at the same time of day, 1 to 36,600 (default 1).</translation>
+        <translation>Number of consecutive days from --date, each at the same time of day, 1 to 36 600 (default 1).</translation>
     </message>
     <message>
         <source>FORMAT</source>
@@ -1336,6 +1336,10 @@ Exit status: 0 on success, 2 on invalid usage.
     <message>
         <source>Gespeicherte Orte bearbeiten</source>
         <translation>Edit Saved Places</translation>
+    </message>
+    <message>
+        <source>Ortsname:</source>
+        <translation>Place name:</translation>
     </message>
 </context>
 <context>
