@@ -3,7 +3,7 @@
 # have. German headings need a German UTF-8 locale; the build makes one in its
 # own folder (LOCPATH) from the system's locale sources, so nothing on the
 # system changes. Without them the headings are help2man's English ones.
-# The pages are German, the programs' own language, whatever the desktop speaks.
+# Each program has an English page and a German one, whatever the desktop speaks.
 find_program(HELP2MAN help2man)
 find_program(PERL perl)
 find_program(GZIP gzip)
@@ -27,24 +27,38 @@ else()
     message(STATUS "no German locale for the man pages (package locales): English headings")
 endif()
 
-# lumivo_man_page(<program target> <component> <one-line description>)
-function(lumivo_man_page target component description)
-    set(_page ${PROJECT_BINARY_DIR}/man/${target}.1)
+# lumivo_man_page(<program target> <component> <language> <locale> <man folder>
+#                  <one-line description>)
+# Writes the page from the program's texts in <language> (LUMIVO_LANG) with
+# help2man's headings of <locale>; the include file data/man/<target>.<language>.h2m
+# adds the sections --help does not have.
+function(lumivo_man_page target component language locale folder description)
+    set(_dir ${PROJECT_BINARY_DIR}/man/${language})
+    set(_page ${_dir}/${target}.1)
+    set(_include ${PROJECT_SOURCE_DIR}/data/man/${target}.${language}.h2m)
     add_custom_command(
         OUTPUT ${_page}.gz
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
         # perl -CA: help2man reads --name as UTF-8, as the programs write their texts.
-        COMMAND ${CMAKE_COMMAND} -E env LOCPATH=${_locale_dir} QT_QPA_PLATFORM=offscreen LUMIVO_LANG=de
-                ${PERL} -CA ${HELP2MAN} --locale=${_man_locale} --no-info --section=1
-                --name=${description} --include=${PROJECT_SOURCE_DIR}/data/man/${target}.h2m
+        COMMAND ${CMAKE_COMMAND} -E env LOCPATH=${_locale_dir} QT_QPA_PLATFORM=offscreen
+                LUMIVO_LANG=${language}
+                ${PERL} -CA ${HELP2MAN} --locale=${locale} --no-info --section=1
+                --name=${description} --include=${_include}
                 --output=${_page} $<TARGET_FILE:${target}>
         COMMAND ${GZIP} -9nf ${_page}
-        DEPENDS ${target} ${PROJECT_SOURCE_DIR}/data/man/${target}.h2m
-        COMMENT "Man page ${target}(1)"
+        DEPENDS ${target} ${_include}
+        COMMENT "Man page ${target}(1), ${language}"
         VERBATIM)
-    add_custom_target(${target}_man ALL DEPENDS ${_page}.gz)
-    install(FILES ${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${component})
+    add_custom_target(${target}_man_${language} ALL DEPENDS ${_page}.gz)
+    install(FILES ${_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder}
+            COMPONENT ${component})
 endfunction()
 
-lumivo_man_page(lumivo-cli lumivo-cli "Rechner für Sonne und Mond auf der Kommandozeile")
-lumivo_man_page(lumivo lumivo "Rechner für Sonne und Mond")
+# Debian's layout: the English page in man1, the German one in de/man1, where
+# man finds it for a German desktop.
+lumivo_man_page(lumivo-cli lumivo-cli en C.UTF-8 man1
+                "Sun and Moon calculator for the command line")
+lumivo_man_page(lumivo-cli lumivo-cli de ${_man_locale} de/man1
+                "Rechner für Sonne und Mond auf der Kommandozeile")
+lumivo_man_page(lumivo lumivo en C.UTF-8 man1 "Sun and Moon calculator")
+lumivo_man_page(lumivo lumivo de ${_man_locale} de/man1 "Rechner für Sonne und Mond")

@@ -64,7 +64,7 @@ positions, rise, transit and set, twilight and lunar phase of the Sun and
 the Moon. lumivo-cli writes these results for one moment, or a table of
 many days, as text, CSV or JSON. It needs no display and no graphics
 libraries; places can be given by city name and time zones by name.
-German user interface.")
+German and English user interface.")
 
 set(CPACK_DEBIAN_LUMIVO_PACKAGE_NAME lumivo)
 # The window icon is an SVG: Qt draws it with its SVG plugin.
@@ -79,6 +79,6 @@ date, sidereal times and the equation of time, and for the Sun and the Moon
 their distances, coordinates, azimuth, altitude, apparent diameter, rise,
 transit and set, the twilights of the Sun and the phase of the Moon with its
 picture. Places and the coordinates entered before are kept for the next
-start. German user interface.")
+start. German and English user interface.")
 
 include(CPack)

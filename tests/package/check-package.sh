@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the two .deb files from the build tree and checks each: its files, its
 # dependencies (lumivo-cli without Qt Gui or Widgets), one version everywhere,
-# the metainfo naming only the package's own programs, German man pages that
-# `man -k` finds, and lintian with no error and no warning.
+# the metainfo naming only the package's own programs, English and German man
+# pages that `man -k` finds, and lintian with no error and no warning.
 #
 #   check-package.sh <build dir> <project version>
 #
@@ -23,6 +23,7 @@ arch="$(dpkg --print-architecture)"
 files_lumivo_cli=(
     usr/bin/lumivo-cli
     usr/share/man/man1/lumivo-cli.1.gz
+    usr/share/man/de/man1/lumivo-cli.1.gz
     usr/share/bash-completion/completions/lumivo-cli
     usr/share/metainfo/org.lumivo.Lumivo.Cli.metainfo.xml
     usr/share/doc/lumivo-cli/copyright
@@ -32,6 +33,7 @@ files_lumivo_cli=(
 files_lumivo=(
     usr/bin/lumivo
     usr/share/man/man1/lumivo.1.gz
+    usr/share/man/de/man1/lumivo.1.gz
     usr/share/applications/org.lumivo.Lumivo.desktop
     usr/share/icons/hicolor/scalable/apps/org.lumivo.Lumivo.svg
     usr/share/metainfo/org.lumivo.Lumivo.metainfo.xml
@@ -72,12 +74,19 @@ check_package() {
         "$root/usr/share/doc/$package/copyright" || fail "$package: copyright not machine-readable"
     grep -q 'GeoNames' "$root/usr/share/doc/$package/copyright" || fail "$package: no GeoNames credit"
 
-    # The man page is German, its umlauts intact, and names the version.
+    # The English page in man1, the German one in de/man1, umlauts intact; both
+    # name the version.
     local page
     page="$(zcat "$root/usr/share/man/man1/$package.1.gz")"
-    grep -q '^\.SH BEZEICHNUNG' <<<"$page" || fail "$package: man page headings not German"
-    grep -q 'Rechner für Sonne und Mond' <<<"$page" || fail "$package: man page umlauts broken"
-    grep -q "Lumivo $version" <<<"$page" || fail "$package: man page version"
+    grep -q '^\.SH NAME' <<<"$page" || fail "$package: English man page headings not English"
+    grep -q 'Sun and Moon calculator' <<<"$page" || fail "$package: English man page name"
+    grep -q '^\.SH "SEE ALSO"' <<<"$page" || fail "$package: English man page without SEE ALSO"
+    ! grep -q 'Rechner\|Ausgabe' <<<"$page" || fail "$package: German text in the English man page"
+    grep -q "Lumivo $version" <<<"$page" || fail "$package: English man page version"
+    page="$(zcat "$root/usr/share/man/de/man1/$package.1.gz")"
+    grep -q '^\.SH BEZEICHNUNG' <<<"$page" || fail "$package: German man page headings not German"
+    grep -q 'Rechner für Sonne und Mond' <<<"$page" || fail "$package: German man page umlauts broken"
+    grep -q "Lumivo $version" <<<"$page" || fail "$package: German man page version"
 
     local depends
     depends="$(dpkg-deb -f "$deb" Depends)"
@@ -103,16 +112,26 @@ for program in lumivo lumivo-cli; do
     [ "$first" = "$program (Lumivo) $version" ] || fail "$program --version: '$first'"
 done
 
-# man -k finds both pages in the unpacked packages.
+# man -k finds both programs' pages in the unpacked packages, the English ones
+# in man1 and the German ones in de/man1 (its own index, as mandb keeps it).
 if command -v mandb >/dev/null; then
     man_root="$work/man"
-    mkdir -p "$man_root/man1"
+    mkdir -p "$man_root/man1" "$man_root/de/man1"
     cp "$work"/root-*/usr/share/man/man1/*.1.gz "$man_root/man1/"
+    cp "$work"/root-*/usr/share/man/de/man1/*.1.gz "$man_root/de/man1/"
     mandb -q "$man_root" >/dev/null 2>&1
+    mandb -q "$man_root/de" >/dev/null 2>&1
     found="$(man -M "$man_root" -k lumivo)"
     echo "$found"
-    grep -q '^lumivo (1) *- Rechner für Sonne und Mond$' <<<"$found" || fail "man -k lumivo: no lumivo(1)"
-    grep -q '^lumivo-cli (1) ' <<<"$found" || fail "man -k lumivo: no lumivo-cli(1)"
+    grep -q '^lumivo (1) *- Sun and Moon calculator$' <<<"$found" || fail "man -k lumivo: no lumivo(1)"
+    grep -q '^lumivo-cli (1) *- Sun and Moon calculator for the command line$' <<<"$found" ||
+        fail "man -k lumivo: no lumivo-cli(1)"
+    found="$(man -M "$man_root/de" -k lumivo)"
+    echo "$found"
+    grep -q '^lumivo (1) *- Rechner für Sonne und Mond$' <<<"$found" ||
+        fail "man -k lumivo: no German lumivo(1)"
+    grep -q '^lumivo-cli (1) *- Rechner für Sonne und Mond auf der Kommandozeile$' <<<"$found" ||
+        fail "man -k lumivo: no German lumivo-cli(1)"
 else
     echo "man -k not checked: no mandb"
 fi

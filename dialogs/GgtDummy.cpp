@@ -1,3 +1,0 @@
-#include "dialogs/GgtDummy.h"
-
-void TranslateForm(QWidget* /*AForm*/, const QString& /*ADomain*/) {}

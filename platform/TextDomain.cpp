@@ -1,5 +1,0 @@
-#include "platform/TextDomain.h"
-
-QString TranslateText(const QString& /*ADomain*/, const QString& AText) {
-    return AText;
-}
