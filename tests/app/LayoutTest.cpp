@@ -1,10 +1,12 @@
 // The window's layout in the program's font, in a font a fifth wider and in a
-// larger one: nothing clipped, nothing overlapping, captions over their
-// fields, units after them, the designed rows in their order, and a larger
-// window giving its room to the fields. CTest runs it at 100, 150 and 200 %.
+// larger one, in German and in English: nothing clipped, nothing overlapping,
+// captions over their fields, units after them, the designed rows in their
+// order, and a larger window giving its room to the fields. CTest runs it at
+// 100, 150 and 200 %.
 #include "LvTestWindow.h"
 #include "ModalHelper.h"
 #include "app/LvFieldWidths.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTranslator>
 
 namespace {
 
@@ -73,8 +76,27 @@ QRect InWindow(const QWidget* AWidget) {
     return QRect(AWidget->mapTo(AWidget->window(), QPoint(0, 0)), AWidget->size());
 }
 
-class LayoutTest : public LvWindowTest {
+// The window is built in the language of the test's parameter, as the program
+// builds it after choosing its language at the start.
+class LayoutTest : public LvWindowTest, public ::testing::WithParamInterface<TLvLanguage> {
 protected:
+    void SetUp() override {
+        if (GetParam() == TLvLanguage::llEnglish)
+            InstallLanguage(TLvLanguage::llEnglish);
+        LvWindowTest::SetUp();
+    }
+    // Leaves the other tests the untranslated texts they started with.
+    void TearDown() override {
+        LvWindowTest::TearDown();
+        if (GetParam() != TLvLanguage::llEnglish)
+            return;
+        InstallLanguage(TLvLanguage::llGerman);
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
     void ShowIn(const TFontCase& AFont) {
         QFont font = Window->font();
         font.setStretch(AFont.Stretch);
@@ -91,15 +113,17 @@ protected:
         SaveShot(AFont.Name);
     }
 
-    // LUMIVO_LAYOUT_SHOTS=<folder> keeps a picture of every font case to look at.
+    // LUMIVO_LAYOUT_SHOTS=<folder> keeps a picture of every font case and
+    // language to look at.
     void SaveShot(const char* AFontName) const {
         const QString folder = qEnvironmentVariable("LUMIVO_LAYOUT_SHOTS");
         if (folder.isEmpty())
             return;
         QDir().mkpath(folder);
         const int percent = qRound(Window->devicePixelRatioF() * 100);
-        Window->grab().save(
-            QStringLiteral("%1/%2-%3.png").arg(folder, QLatin1String(AFontName)).arg(percent));
+        Window->grab().save(QStringLiteral("%1/%2-%3-%4.png")
+                                .arg(folder, QLatin1String(AFontName), LanguageCode(GetParam()))
+                                .arg(percent));
     }
 
     QList<QWidget*> VisibleOwnWidgets() const {
@@ -112,7 +136,7 @@ protected:
     }
 };
 
-TEST_F(LayoutTest, NoTextIsClippedOrTouchesItsNeighbour) {
+TEST_P(LayoutTest, NoTextIsClippedOrTouchesItsNeighbour) {
     for (const TFontCase& font : kFonts) {
         SCOPED_TRACE(font.Name);
         ShowIn(font);
@@ -188,7 +212,7 @@ TEST_F(LayoutTest, NoTextIsClippedOrTouchesItsNeighbour) {
     }
 }
 
-TEST_F(LayoutTest, CaptionsStandOverTheirFieldsAndUnitsFollowThem) {
+TEST_P(LayoutTest, CaptionsStandOverTheirFieldsAndUnitsFollowThem) {
     for (const TFontCase& font : kFonts) {
         SCOPED_TRACE(font.Name);
         ShowIn(font);
@@ -229,7 +253,7 @@ TEST_F(LayoutTest, CaptionsStandOverTheirFieldsAndUnitsFollowThem) {
     }
 }
 
-TEST_F(LayoutTest, RowsKeepTheirDesignedOrder) {
+TEST_P(LayoutTest, RowsKeepTheirDesignedOrder) {
     for (const TFontCase& font : kFonts) {
         SCOPED_TRACE(font.Name);
         ShowIn(font);
@@ -247,7 +271,7 @@ TEST_F(LayoutTest, RowsKeepTheirDesignedOrder) {
     }
 }
 
-TEST_F(LayoutTest, ALargerWindowGivesTheRoomToTheFields) {
+TEST_P(LayoutTest, ALargerWindowGivesTheRoomToTheFields) {
     ShowIn(kFonts[0]);
     const QSize least = Window->size();
     const int distance = Child<QWidget>("edSunDist")->width();
@@ -271,5 +295,11 @@ TEST_F(LayoutTest, ALargerWindowGivesTheRoomToTheFields) {
     EXPECT_EQ(InWindow(Child<QWidget>("gbMoon")).bottom(), Window->height() - 1);
     EXPECT_GT(Child<QWidget>("gbMoon")->height(), 150);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LayoutTest,
+                         ::testing::Values(TLvLanguage::llGerman, TLvLanguage::llEnglish),
+                         [](const ::testing::TestParamInfo<TLvLanguage>& AInfo) {
+                             return LanguageCode(AInfo.param).toStdString();
+                         });
 
 } // namespace
