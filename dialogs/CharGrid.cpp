@@ -1,11 +1,14 @@
 #include "dialogs/CharGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 EInvalidGridOperation::EInvalidGridOperation()
-    : std::out_of_range("Gitterindex außerhalb des zulässigen Bereichs") {}
+    : std::out_of_range(
+          QCoreApplication::translate("CharGrid", "Gitterindex außerhalb des zulässigen Bereichs")
+              .toStdString()) {}
 
 namespace {
 

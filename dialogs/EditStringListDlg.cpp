@@ -2,7 +2,6 @@
 
 #include "dialogs/Anchors.h"
 #include "dialogs/ButtonGlyphs.h"
-#include "dialogs/GgtDummy.h"
 #include "dialogs/InpText.h"
 #include "dialogs/WinUtils.h"
 #include "platform/widgets/ErrorReport.h"
@@ -37,14 +36,9 @@ TEditStringListDialog::TEditStringListDialog(QWidget* AParent)
     ConnectGuarded(ui->DownBtn, &QToolButton::clicked, this, &TEditStringListDialog::DownBtnClick);
     ConnectGuarded(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     ConnectGuarded(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    FormCreate();
 }
 
 TEditStringListDialog::~TEditStringListDialog() = default;
-
-void TEditStringListDialog::FormCreate() {
-    TranslateForm(this, DialogsTextDomain);
-}
 
 namespace {
 

@@ -37,7 +37,6 @@ public:
                   TStringObjList& SList, TEditOptions Options);
 
 private:
-    void FormCreate();
     void btnAddClick();
     void btnEditClick();
     void btnDeleteClick();

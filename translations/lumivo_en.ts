@@ -40,6 +40,13 @@
     </message>
 </context>
 <context>
+    <name>CharGrid</name>
+    <message>
+        <source>Gitterindex außerhalb des zulässigen Bereichs</source>
+        <translation>Grid index out of range</translation>
+    </message>
+</context>
+<context>
     <name>CharTableDialog</name>
     <message>
         <source>Zeichentabelle</source>
