@@ -63,7 +63,7 @@ void TfrmLvMain::Calculate() {
     ShowResults();
     ShowZoneOffset();
     ShowPictures();
-    FollowInChart(ChartInputOf(lat, lon, height, data, InputZoneSpec()));
+    emit Calculated(ChartInputOf(lat, lon, height, data, InputZoneSpec()));
 }
 
 void TfrmLvMain::Calculate(double ALat, double ALon, double AHeight, double ADeltaT,
@@ -140,6 +140,21 @@ void TfrmLvMain::ShowResultField(const TResultControl& AControl) {
             AControl.Edit->setAccessibleDescription(state);
         }
     }
+}
+
+// The place, date, time and zone of a calculation; the time at its whole minute.
+TChartInput TfrmLvMain::ChartInputOf(double ALat, double ALon, double AHeight,
+                                     const TLumivoData& AData, const TZoneSpec& AZone) const {
+    const QTime time = ui->dtTime->time();
+    TChartInput input;
+    input.Lat = ALat;
+    input.Lon = ALon;
+    input.Height = AHeight;
+    input.DeltaT = AData.DeltaT;
+    input.Date = ui->dtDate->date();
+    input.Time = QTime(time.hour(), time.minute());
+    input.Zone = AZone;
+    return input;
 }
 
 void TfrmLvMain::ShowPictures() {

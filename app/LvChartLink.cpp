@@ -3,25 +3,20 @@
 #include "app/LvMain.h"
 
 #include "charts/LvChart.h"
-#include "places/ZoneSpec.h"
 #include "platform/widgets/ErrorReport.h"
 #include "ui_LvMain.h"
 
 #include <QDateEdit>
-#include <QTimeEdit>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 
-TChartInput TfrmLvMain::ChartInputOf(double ALat, double ALon, double AHeight,
-                                     const TLumivoData& AData, const TZoneSpec& AZone) const {
-    const QTime time = ui->dtTime->time();
-    TChartInput input;
-    input.Lat = ALat;
-    input.Lon = ALon;
-    input.Height = AHeight;
-    input.DeltaT = AData.DeltaT;
-    input.Date = ui->dtDate->date();
-    input.Time = QTime(time.hour(), time.minute());
-    input.Zone = AZone;
-    return input;
+void TfrmLvMain::ConnectChart() {
+    ConnectGuarded(ui->btnChart, &QPushButton::clicked, this, &TfrmLvMain::btnChartClick);
+    auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    chart->setObjectName(QStringLiteral("scChart"));
+    ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
+    ConnectGuarded(this, &TfrmLvMain::Calculated, this, &TfrmLvMain::FollowInChart);
 }
 
 void TfrmLvMain::FollowInChart(const TChartInput& AInput) {

@@ -227,10 +227,7 @@ void TfrmLvMain::ConnectHandlers() {
     ConnectGuarded(ui->btRemPos, &QPushButton::clicked, this, &TfrmLvMain::btRemPosClick);
     ConnectGuarded(ui->btExit, &QPushButton::clicked, this, &TfrmLvMain::btExitClick);
     ConnectGuarded(ui->BitBtn1, &QPushButton::clicked, this, &TfrmLvMain::BitBtn1Click);
-    ConnectGuarded(ui->btnChart, &QPushButton::clicked, this, &TfrmLvMain::btnChartClick);
-    auto* chart = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
-    chart->setObjectName(QStringLiteral("scChart"));
-    ConnectGuarded(chart, &QShortcut::activated, this, &TfrmLvMain::btnChartClick);
+    ConnectChart();
     ConnectGuarded(ui->btCopyResults, &QPushButton::clicked, this, &TfrmLvMain::btCopyResultsClick);
     ConnectGuarded(ui->cxTimeZone, &QComboBox::currentIndexChanged, this,
                    &TfrmLvMain::cxTimeZoneChange);

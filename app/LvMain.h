@@ -77,6 +77,10 @@ public:
     // Copies every input and result as the text lumivo-cli writes for one date.
     void btCopyResultsClick();
 
+signals:
+    // Every calculation, once its results are shown: its place, date, time and zone.
+    void Calculated(const TChartInput& AInput);
+
 protected:
     void showEvent(QShowEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;
@@ -147,11 +151,12 @@ private:
     void BindResultControls();
     void ShowResultField(const TResultControl& AControl);
     void ShowPictures();
+    TChartInput ChartInputOf(double ALat, double ALon, double AHeight, const TLumivoData& AData,
+                             const TZoneSpec& AZone) const;
 
     // The «Verlauf» window follows every calculation; a day chosen there
     // becomes the date and is calculated.
-    TChartInput ChartInputOf(double ALat, double ALon, double AHeight, const TLumivoData& AData,
-                             const TZoneSpec& AZone) const;
+    void ConnectChart();
     void FollowInChart(const TChartInput& AInput);
     void ChartDateChosen(const QDate& ADate);
     TChartWindowState ChartState() const;

@@ -87,6 +87,14 @@ QPen DayLengthPen() {
     return pen;
 }
 
+QPen CursorPen() {
+    return QPen(Qt::white, 1, Qt::DotLine);
+}
+
+QPen GridPen(int AAlpha) {
+    return QPen(QColor(255, 255, 255, AAlpha), 1);
+}
+
 QPen CurveOutlinePen(const QPen& ACurve) {
     QPen pen(QColor(0, 0, 0, 150), ACurve.widthF() + 2.0);
     pen.setCapStyle(Qt::RoundCap);

@@ -21,6 +21,10 @@ QPen MoonCurvePen();
 QPen HorizonPen();
 QPen ChosenTimePen();
 QPen DayLengthPen();
+// The dotted line of the mouse or key cursor.
+QPen CursorPen();
+// A faint light grid line, AAlpha of 255 opaque.
+QPen GridPen(int AAlpha);
 // The dark edge drawn under a curve so it stands out on every band.
 QPen CurveOutlinePen(const QPen& ACurve);
 

@@ -2,17 +2,14 @@
 #include "charts/DayChart.h"
 
 #include "charts/ChartStyle.h"
+#include "charts/PlotFrame.h"
 #include "charts/core/ChartAxes.h"
 #include "charts/core/ChartTexts.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -20,13 +17,10 @@ namespace {
 
 constexpr qint64 SecondsPerMinute = 60;
 constexpr qint64 SecondsPerHour = 3600;
-constexpr qreal Gap = 6;
 constexpr qreal MarkRadius = 4;
 
 // Where everything goes at one size: the plot, its two maps, the legend.
-struct TDayFrame {
-    QRectF Plot;
-    QRectF Legend;
+struct TDayFrame : TPlotFrame {
     TLinearMap X; // seconds -> x
     TLinearMap Y; // degrees -> y
     TAxisRange Range;
@@ -54,18 +48,12 @@ std::vector<TLegendItem> DayLegend() {
 }
 
 TDayFrame FrameOf(const TDayChartData& AData, const QFontMetricsF& metrics, const QSizeF& ASize) {
-    const qreal left = metrics.horizontalAdvance(QStringLiteral("−90°")) + 2 * Gap;
-    const qreal right = metrics.horizontalAdvance(QStringLiteral("24:00")) / 2 + Gap;
+    const qreal left = metrics.horizontalAdvance(QStringLiteral("−90°")) + 2 * PlotGap;
+    const qreal right = metrics.horizontalAdvance(QStringLiteral("24:00")) / 2 + PlotGap;
     // Room for the axis title above the highest altitude label.
-    const qreal top = metrics.height() * 1.5 + Gap;
-    const qreal legendWidth = ASize.width() - left - right;
-    const qreal legend = LegendHeight(metrics, legendWidth, DayLegend());
-    const qreal bottom = metrics.height() + 2 * Gap + legend + Gap;
+    const qreal top = metrics.height() * 1.5 + PlotGap;
     TDayFrame frame;
-    frame.Plot = QRectF(left, top, std::max<qreal>(ASize.width() - left - right, 10),
-                        std::max<qreal>(ASize.height() - top - bottom, 10));
-    frame.Legend =
-        QRectF(left, frame.Plot.bottom() + metrics.height() + 2 * Gap, legendWidth, legend);
+    static_cast<TPlotFrame&>(frame) = LayOutPlot(metrics, ASize, {left, top, right}, DayLegend());
     frame.Range = AltitudeRange(AData);
     frame.X = {0, static_cast<double>(std::max<qint64>(AData.Day().Seconds(), 1)),
                frame.Plot.left(), frame.Plot.right()};
@@ -86,32 +74,23 @@ void DrawGrid(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData& 
               const QColor& AText) {
     const QFontMetricsF metrics(APainter.font(), APainter.device());
     const QRectF& plot = AFrame.Plot;
-    APainter.setPen(QPen(QColor(255, 255, 255, 40), 1));
     const std::vector<double> altitudes =
         AltitudeTicks(AFrame.Range, plot.height(), metrics.height() * 1.6);
     for (double alt : altitudes) {
-        const qreal y = AFrame.Y.Map(alt);
-        APainter.setPen(QPen(QColor(255, 255, 255, alt == 0 ? 0 : 40), 1));
-        APainter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        APainter.setPen(AText);
+        // The horizon line stands near 0°; a grid line there would blur it.
         const QString label = QStringLiteral("%1°")
                                   .arg(static_cast<int>(alt))
                                   .replace(QLatin1Char('-'), QChar(0x2212));
-        APainter.drawText(QRectF(0, y - metrics.height() / 2, plot.left() - Gap, metrics.height()),
-                          Qt::AlignRight | Qt::AlignVCenter, label);
+        DrawLevelLine(APainter, plot, AFrame.Y.Map(alt), label, GridPen(alt == 0 ? 0 : 40), AText);
     }
     const std::vector<TTimeTick> ticks =
         DayTimeTicks(AData.Day(), plot.width(), metrics.horizontalAdvance(QStringLiteral("00:00")));
     for (const TTimeTick& tick : ticks) {
         const qreal x = AFrame.X.Map(static_cast<double>(tick.Seconds));
-        APainter.setPen(QPen(QColor(255, 255, 255, tick.Label.isEmpty() ? 20 : 45), 1));
-        APainter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        APainter.setPen(QPen(AText, 1));
-        APainter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + Gap / 2));
+        DrawTimeLine(APainter, plot, x, GridPen(tick.Label.isEmpty() ? 20 : 45), AText);
         if (!tick.Label.isEmpty()) {
             const qreal w = metrics.horizontalAdvance(tick.Label);
-            APainter.drawText(QRectF(x - w / 2 - 2, plot.bottom() + Gap, w + 4, metrics.height()),
-                              Qt::AlignCenter, tick.Label);
+            DrawBelowPlot(APainter, plot, x - w / 2 - 2, x + w / 2 + 2, tick.Label);
         }
     }
 }
@@ -122,13 +101,6 @@ QPolygonF CurveOf(const TDayFrame& AFrame, const TDayChartData& AData, double TD
     for (const TDaySample& s : AData.Samples)
         line.append(QPointF(AFrame.X.Map(static_cast<double>(s.Seconds)), AFrame.Y.Map(s.*AValue)));
     return line;
-}
-
-void DrawCurve(QPainter& APainter, const QPolygonF& ALine, const QPen& APen) {
-    APainter.setPen(CurveOutlinePen(APen));
-    APainter.drawPolyline(ALine);
-    APainter.setPen(APen);
-    APainter.drawPolyline(ALine);
 }
 
 bool IsTwilight(TChartEvent AEvent) {
@@ -191,7 +163,9 @@ int LabelRank(TChartEvent AEvent) {
     return 6;
 }
 
-void DrawMarks(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData& AData) {
+// The event labels keep clear of ATaken.
+void DrawMarks(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData& AData,
+               const std::vector<QRectF>& ATaken) {
     std::vector<TDayMark> marks = AData.Marks;
     std::stable_sort(marks.begin(), marks.end(), [](const TDayMark& a, const TDayMark& b) {
         return LabelRank(a.Event) < LabelRank(b.Event);
@@ -202,27 +176,28 @@ void DrawMarks(QPainter& APainter, const TDayFrame& AFrame, const TDayChartData&
         DrawMark(APainter, at, mark.Event);
         requests.push_back({at, PlateTextSize(APainter, MarkLabel(mark))});
     }
-    const std::vector<QRectF> places = PlaceLabels(requests, AFrame.Plot);
+    const std::vector<QRectF> places = PlaceLabels(requests, AFrame.Plot, ATaken);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (!places[i].isEmpty())
             DrawPlateText(APainter, places[i], MarkLabel(marks[i]));
     }
 }
 
-void DrawStateTexts(QPainter& APainter, const TDayFrame& AFrame, const QStringList& ATexts) {
-    qreal y = AFrame.Plot.top() + Gap;
+// The state texts one under the other at the plot's top left.
+std::vector<QRectF> StateTextPlaces(const QPainter& APainter, const TDayFrame& AFrame,
+                                    const QStringList& ATexts) {
+    std::vector<QRectF> places;
+    qreal y = AFrame.Plot.top() + PlotGap;
     for (const QString& text : ATexts) {
         const QSizeF size = PlateTextSize(APainter, text);
-        DrawPlateText(APainter, QRectF(QPointF(AFrame.Plot.left() + Gap, y), size), text);
+        places.emplace_back(QPointF(AFrame.Plot.left() + PlotGap, y), size);
         y += size.height() + 2;
     }
+    return places;
 }
 
-void DrawVerticalLine(QPainter& APainter, const TDayFrame& AFrame, qint64 ASeconds,
-                      const QPen& APen) {
-    const qreal x = AFrame.X.Map(static_cast<double>(ASeconds));
-    APainter.setPen(APen);
-    APainter.drawLine(QPointF(x, AFrame.Plot.top()), QPointF(x, AFrame.Plot.bottom()));
+qreal XOf(const TDayFrame& AFrame, qint64 ASeconds) {
+    return AFrame.X.Map(static_cast<double>(ASeconds));
 }
 
 } // namespace
@@ -234,25 +209,23 @@ TDayChart::TDayChart(QWidget* AParent) : TChartView(AParent) {
 
 void TDayChart::SetData(TDayChartData AData) {
     FData = std::move(AData);
-    FCursor.reset();
-    SummaryChanged();
-    ChartChanged();
+    DataChanged();
+}
+
+bool TDayChart::HasData() const {
+    return !FData.Samples.empty();
 }
 
 QString TDayChart::Summary() const {
-    if (FData.Samples.empty())
+    if (!HasData())
         return {};
     return DaySummary(FData);
 }
 
-void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
+void TDayChart::RenderChart(QPainter& APainter, const QSizeF& ASize) const {
     const QColor text = palette().color(QPalette::WindowText);
-    APainter.fillRect(QRectF(QPointF(0, 0), ASize), palette().color(QPalette::Window));
-    if (FData.Samples.empty())
-        return;
     const QFontMetricsF metrics(APainter.font(), APainter.device());
     const TDayFrame frame = FrameOf(FData, metrics, ASize);
-    APainter.save();
     DrawBands(APainter, frame, FData);
     DrawGrid(APainter, frame, FData, text);
     APainter.setRenderHint(QPainter::Antialiasing, true);
@@ -260,90 +233,44 @@ void TDayChart::Render(QPainter& APainter, const QSizeF& ASize) const {
     const qreal horizon = frame.Y.Map(FData.SunHorizon);
     APainter.setPen(HorizonPen());
     APainter.drawLine(QPointF(frame.Plot.left(), horizon), QPointF(frame.Plot.right(), horizon));
-    DrawVerticalLine(APainter, frame, FData.ChosenSeconds, ChosenTimePen());
-    DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::MoonAlt), MoonCurvePen());
-    DrawCurve(APainter, CurveOf(frame, FData, &TDaySample::SunAlt), SunCurvePen());
-    DrawMarks(APainter, frame, FData);
-    DrawStateTexts(APainter, frame, DayStateTexts(FData.Record()));
+    DrawPlotLine(APainter, frame.Plot, XOf(frame, FData.ChosenSeconds), ChosenTimePen());
+    DrawOutlinedCurve(APainter, CurveOf(frame, FData, &TDaySample::MoonAlt), MoonCurvePen());
+    DrawOutlinedCurve(APainter, CurveOf(frame, FData, &TDaySample::SunAlt), SunCurvePen());
+    const QStringList states = DayStateTexts(FData.Record());
+    const std::vector<QRectF> statePlaces = StateTextPlaces(APainter, frame, states);
+    DrawMarks(APainter, frame, FData, statePlaces);
+    for (qsizetype i = 0; i < states.size(); ++i)
+        DrawPlateText(APainter, statePlaces[static_cast<std::size_t>(i)], states[i]);
     APainter.setClipping(false);
-    APainter.setPen(QPen(text, 1));
-    APainter.setBrush(Qt::NoBrush);
-    APainter.setRenderHint(QPainter::Antialiasing, false);
-    APainter.drawRect(frame.Plot);
-    APainter.drawText(QRectF(0, 0, ASize.width(), frame.Plot.top() - metrics.height() / 2),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      QCoreApplication::translate("DayChart", "Höhe"));
-    DrawLegend(APainter, frame.Legend, DayLegend(), text);
-    APainter.restore();
+    DrawPlotFrame(APainter, frame,
+                  QRectF(0, 0, ASize.width(), frame.Plot.top() - metrics.height() / 2),
+                  QCoreApplication::translate("DayChart", "Höhe"), DayLegend(), text);
 }
 
-void TDayChart::RenderCursor(QPainter& APainter, const QSizeF& ASize) const {
-    if (!FCursor)
-        return;
-    const auto frame = FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
-    APainter.setRenderHint(QPainter::Antialiasing, true);
-    DrawVerticalLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
+QRectF TDayChart::PlotArea() const {
+    return FrameOf(FData, QFontMetricsF(font(), this), QSizeF(size())).Plot;
+}
+
+TChartView::TCursorTrack TDayChart::CursorTrack() const {
+    return {FData.Day().Seconds(), DaySampleStep, SecondsPerHour, FData.ChosenSeconds};
+}
+
+qint64 TDayChart::CursorPlaceAt(qreal AX) const {
+    const TDayFrame frame = FrameOf(FData, QFontMetricsF(font(), this), QSizeF(size()));
+    return std::llround(frame.X.Unmap(AX) / SecondsPerMinute) * SecondsPerMinute;
 }
 
 QPointF TDayChart::PointAt(qint64 ASeconds) const {
     const TDayFrame frame = FrameOf(FData, QFontMetricsF(font(), this), QSizeF(size()));
     const double alt =
         SampleValueAt(FData.Samples, &TDaySample::SunAlt, static_cast<double>(ASeconds));
-    return {frame.X.Map(static_cast<double>(ASeconds)),
-            frame.Y.Map(std::clamp(alt, frame.Range.Min, frame.Range.Max))};
+    return {XOf(frame, ASeconds), frame.Y.Map(std::clamp(alt, frame.Range.Min, frame.Range.Max))};
 }
 
-void TDayChart::MoveCursor(qint64 ASeconds) {
-    if (FData.Samples.empty())
-        return;
-    FCursor = std::clamp(ASeconds, qint64(0), FData.Day().Seconds());
-    update();
-    ShowCursorTip(PointAt(*FCursor), DayToolTip(FData, *FCursor));
+QPointF TDayChart::CursorPoint(qint64 APlace) const {
+    return PointAt(APlace);
 }
 
-void TDayChart::mouseMoveEvent(QMouseEvent* AEvent) {
-    if (FData.Samples.empty())
-        return;
-    const TDayFrame frame = FrameOf(FData, QFontMetricsF(font(), this), QSizeF(size()));
-    const QPointF at = AEvent->position();
-    if (!frame.Plot.contains(at)) {
-        FCursor.reset();
-        QToolTip::hideText();
-        update();
-        return;
-    }
-    const auto seconds = std::llround(frame.X.Unmap(at.x()) / SecondsPerMinute) * SecondsPerMinute;
-    MoveCursor(seconds);
-}
-
-void TDayChart::leaveEvent(QEvent* AEvent) {
-    FCursor.reset();
-    update();
-    TChartView::leaveEvent(AEvent);
-}
-
-void TDayChart::keyPressEvent(QKeyEvent* AEvent) {
-    const qint64 now = FCursor.value_or(FData.ChosenSeconds);
-    switch (AEvent->key()) {
-    case Qt::Key_Left:
-        MoveCursor(now - DaySampleStep);
-        break;
-    case Qt::Key_Right:
-        MoveCursor(now + DaySampleStep);
-        break;
-    case Qt::Key_PageUp:
-        MoveCursor(now - SecondsPerHour);
-        break;
-    case Qt::Key_PageDown:
-        MoveCursor(now + SecondsPerHour);
-        break;
-    case Qt::Key_Home:
-        MoveCursor(0);
-        break;
-    case Qt::Key_End:
-        MoveCursor(FData.Day().Seconds());
-        break;
-    default:
-        TChartView::keyPressEvent(AEvent);
-    }
+QString TDayChart::CursorTip(qint64 APlace) const {
+    return DayToolTip(FData, APlace);
 }

@@ -17,22 +17,21 @@ public:
     void SetData(TDayChartData AData);
     const TDayChartData& Data() const { return FData; }
 
-    void Render(QPainter& APainter, const QSizeF& ASize) const override;
-    void RenderCursor(QPainter& APainter, const QSizeF& ASize) const override;
     QString Summary() const override;
 
     // The point of the Sun's curve at ASeconds, at the widget's size.
     QPointF PointAt(qint64 ASeconds) const;
-    std::optional<qint64> CursorSeconds() const { return FCursor; }
+    std::optional<qint64> CursorSeconds() const { return Cursor(); }
 
 protected:
-    void mouseMoveEvent(QMouseEvent* AEvent) override;
-    void leaveEvent(QEvent* AEvent) override;
-    void keyPressEvent(QKeyEvent* AEvent) override;
+    bool HasData() const override;
+    void RenderChart(QPainter& APainter, const QSizeF& ASize) const override;
+    QRectF PlotArea() const override;
+    TCursorTrack CursorTrack() const override;
+    qint64 CursorPlaceAt(qreal AX) const override;
+    QPointF CursorPoint(qint64 APlace) const override;
+    QString CursorTip(qint64 APlace) const override;
 
 private:
-    void MoveCursor(qint64 ASeconds);
-
     TDayChartData FData;
-    std::optional<qint64> FCursor;
 };

@@ -2,6 +2,7 @@
 #include "charts/YearChart.h"
 
 #include "charts/ChartStyle.h"
+#include "charts/PlotFrame.h"
 #include "charts/core/ChartAxes.h"
 #include "charts/core/ChartTexts.h"
 
@@ -11,23 +12,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr qreal Gap = 6;
 constexpr qreal PhaseRadius = 5;
 constexpr double SecondsPerHour = 3600;
 constexpr int DaysPerWeek = 7;
 
-struct TYearFrame {
-    QRectF Plot;
+struct TYearFrame : TPlotFrame {
     QRectF Phases; // the strip above the plot
-    QRectF Legend;
-    TLinearMap X; // column -> x of its left edge
-    TLinearMap Y; // hours -> y
+    TLinearMap X;  // column -> x of its left edge
+    TLinearMap Y;  // hours -> y
 };
 
 std::vector<TLegendItem> YearLegend() {
@@ -56,18 +53,16 @@ TYearFrame FrameOf(const TYearChartData& AData, const QFontMetricsF& AMetrics,
     const qreal left =
         std::max(AMetrics.horizontalAdvance(QStringLiteral("24:00")),
                  AMetrics.horizontalAdvance(QCoreApplication::translate("YearChart", "Uhrzeit"))) +
-        2 * Gap;
-    const qreal right = Gap * 2;
-    const qreal phases = 2 * PhaseRadius + 2 * Gap;
-    const qreal legendWidth = ASize.width() - left - right;
-    const qreal legend = LegendHeight(AMetrics, legendWidth, YearLegend());
-    const qreal bottom = AMetrics.height() + 2 * Gap + legend + Gap;
+        2 * PlotGap;
+    const qreal right = PlotGap * 2;
+    const qreal phasesTop = PlotGap / 2;
+    // The strip holds the symbols and the axis title in one line; the label
+    // of 24:00 reaches half a line above the plot, below the strip.
+    const qreal phases = std::max(2 * PhaseRadius + 2 * PlotGap, AMetrics.height() + PlotGap);
+    const qreal top = phasesTop + phases + AMetrics.height() / 2;
     TYearFrame frame;
-    frame.Phases = QRectF(left, Gap / 2, std::max<qreal>(ASize.width() - left - right, 10), phases);
-    frame.Plot = QRectF(left, frame.Phases.bottom(), frame.Phases.width(),
-                        std::max<qreal>(ASize.height() - frame.Phases.bottom() - bottom, 10));
-    frame.Legend =
-        QRectF(left, frame.Plot.bottom() + AMetrics.height() + 2 * Gap, legendWidth, legend);
+    static_cast<TPlotFrame&>(frame) = LayOutPlot(AMetrics, ASize, {left, top, right}, YearLegend());
+    frame.Phases = QRectF(left, phasesTop, frame.Plot.width(), phases);
     const double columns = std::max<double>(static_cast<double>(AData.Days.size()), 1);
     frame.X = {0, columns, frame.Plot.left(), frame.Plot.right()};
     frame.Y = {0, 24, frame.Plot.bottom(), frame.Plot.top()};
@@ -95,26 +90,17 @@ void DrawGrid(QPainter& APainter, const TYearFrame& AFrame, const TYearChartData
               const QColor& AText) {
     const QFontMetricsF metrics(APainter.font(), APainter.device());
     const QRectF& plot = AFrame.Plot;
-    for (int hour : HourTicks(plot.height(), metrics.height() * 1.6)) {
-        const qreal y = AFrame.Y.Map(hour);
-        APainter.setPen(QPen(QColor(255, 255, 255, 45), 1));
-        APainter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        APainter.setPen(AText);
-        APainter.drawText(QRectF(0, y - metrics.height() / 2, plot.left() - Gap, metrics.height()),
-                          Qt::AlignRight | Qt::AlignVCenter,
-                          QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')));
-    }
+    for (int hour : HourTicks(plot.height(), metrics.height() * 1.6))
+        DrawLevelLine(APainter, plot, AFrame.Y.Map(hour),
+                      QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')), GridPen(45),
+                      AText);
     const std::vector<TMonthTick> months = MonthTicks(AData);
     for (std::size_t m = 0; m < months.size(); ++m) {
         const qreal x = AFrame.X.Map(months[m].DayIndex);
         const qreal next =
             m + 1 < months.size() ? AFrame.X.Map(months[m + 1].DayIndex) : plot.right();
-        APainter.setPen(QPen(QColor(255, 255, 255, 45), 1));
-        APainter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        APainter.setPen(QPen(AText, 1));
-        APainter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + Gap / 2));
-        APainter.drawText(QRectF(x, plot.bottom() + Gap, next - x, metrics.height()),
-                          Qt::AlignCenter, months[m].Label);
+        DrawTimeLine(APainter, plot, x, GridPen(45), AText);
+        DrawBelowPlot(APainter, plot, x, next, months[m].Label);
     }
 }
 
@@ -124,10 +110,7 @@ void DrawDayLength(QPainter& APainter, const TYearFrame& AFrame, const TYearChar
         const double hours = static_cast<double>(AData.Days[i].DayLength) / SecondsPerHour;
         line.append(QPointF(ColumnCentre(AFrame, static_cast<int>(i)), AFrame.Y.Map(hours)));
     }
-    APainter.setPen(CurveOutlinePen(DayLengthPen()));
-    APainter.drawPolyline(line);
-    APainter.setPen(DayLengthPen());
-    APainter.drawPolyline(line);
+    DrawOutlinedCurve(APainter, line, DayLengthPen());
 }
 
 void DrawPhases(QPainter& APainter, const TYearFrame& AFrame, const TYearChartData& AData) {
@@ -135,12 +118,6 @@ void DrawPhases(QPainter& APainter, const TYearFrame& AFrame, const TYearChartDa
         const QPointF at(ColumnCentre(AFrame, phase.DayIndex), AFrame.Phases.center().y());
         DrawMoonPhaseSymbol(APainter, at, PhaseRadius, phase.Event == TMoonPhaseEvent::mpFullMoon);
     }
-}
-
-void DrawColumnLine(QPainter& APainter, const TYearFrame& AFrame, int AIndex, const QPen& APen) {
-    const qreal x = ColumnCentre(AFrame, AIndex);
-    APainter.setPen(APen);
-    APainter.drawLine(QPointF(x, AFrame.Plot.top()), QPointF(x, AFrame.Plot.bottom()));
 }
 
 } // namespace
@@ -153,49 +130,46 @@ TYearChart::TYearChart(QWidget* AParent) : TChartView(AParent) {
 
 void TYearChart::SetData(TYearChartData AData) {
     FData = std::move(AData);
-    FCursor.reset();
-    SummaryChanged();
-    ChartChanged();
+    DataChanged();
+}
+
+bool TYearChart::HasData() const {
+    return !FData.Days.empty();
 }
 
 QString TYearChart::Summary() const {
     return YearSummary(FData);
 }
 
-void TYearChart::Render(QPainter& APainter, const QSizeF& ASize) const {
+void TYearChart::RenderChart(QPainter& APainter, const QSizeF& ASize) const {
     const QColor text = palette().color(QPalette::WindowText);
-    APainter.fillRect(QRectF(QPointF(0, 0), ASize), palette().color(QPalette::Window));
-    if (FData.Days.empty())
-        return;
     const TYearFrame frame =
         FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
-    APainter.save();
     DrawColumns(APainter, frame, FData);
     DrawGrid(APainter, frame, FData, text);
     APainter.setRenderHint(QPainter::Antialiasing, true);
     APainter.setClipRect(frame.Plot);
     DrawDayLength(APainter, frame, FData);
-    DrawColumnLine(APainter, frame, FData.ChosenIndex, ChosenTimePen());
+    DrawPlotLine(APainter, frame.Plot, ColumnCentre(frame, FData.ChosenIndex), ChosenTimePen());
     APainter.setClipping(false);
     DrawPhases(APainter, frame, FData);
-    APainter.setRenderHint(QPainter::Antialiasing, false);
-    APainter.setPen(QPen(text, 1));
-    APainter.setBrush(Qt::NoBrush);
-    APainter.drawRect(frame.Plot);
     // The axis title beside the phases of the Moon, above the hours.
-    APainter.drawText(QRectF(0, frame.Phases.top(), frame.Plot.left(), frame.Phases.height()),
-                      Qt::AlignLeft | Qt::AlignVCenter,
-                      QCoreApplication::translate("YearChart", "Uhrzeit"));
-    DrawLegend(APainter, frame.Legend, YearLegend(), text);
-    APainter.restore();
+    DrawPlotFrame(APainter, frame,
+                  QRectF(0, frame.Phases.top(), frame.Plot.left(), frame.Phases.height()),
+                  QCoreApplication::translate("YearChart", "Uhrzeit"), YearLegend(), text);
 }
 
-void TYearChart::RenderCursor(QPainter& APainter, const QSizeF& ASize) const {
-    if (!FCursor)
-        return;
-    const auto frame = FrameOf(FData, QFontMetricsF(APainter.font(), APainter.device()), ASize);
-    APainter.setRenderHint(QPainter::Antialiasing, true);
-    DrawColumnLine(APainter, frame, *FCursor, QPen(Qt::white, 1, Qt::DotLine));
+QRectF TYearChart::PlotArea() const {
+    return FrameOf(FData, QFontMetricsF(font(), this), QSizeF(size())).Plot;
+}
+
+TChartView::TCursorTrack TYearChart::CursorTrack() const {
+    return {static_cast<qint64>(FData.Days.size()) - 1, 1, DaysPerWeek, FData.ChosenIndex};
+}
+
+qint64 TYearChart::CursorPlaceAt(qreal AX) const {
+    const TYearFrame frame = FrameOf(FData, QFontMetricsF(font(), this), QSizeF(size()));
+    return static_cast<qint64>(std::floor(frame.X.Unmap(AX)));
 }
 
 QPointF TYearChart::PointAt(int AIndex) const {
@@ -203,70 +177,35 @@ QPointF TYearChart::PointAt(int AIndex) const {
     return {ColumnCentre(frame, AIndex), frame.Y.Map(YearRecordHour)};
 }
 
-std::optional<int> TYearChart::IndexAt(const QPointF& APoint) const {
-    const TYearFrame frame = FrameOf(FData, QFontMetricsF(font(), this), QSizeF(size()));
-    if (FData.Days.empty() || !frame.Plot.contains(APoint))
-        return std::nullopt;
-    const int index = static_cast<int>(std::floor(frame.X.Unmap(APoint.x())));
-    return std::clamp(index, 0, static_cast<int>(FData.Days.size()) - 1);
+QPointF TYearChart::CursorPoint(qint64 APlace) const {
+    return PointAt(static_cast<int>(APlace));
 }
 
-void TYearChart::MoveCursor(int AIndex) {
-    if (FData.Days.empty())
-        return;
-    FCursor = std::clamp(AIndex, 0, static_cast<int>(FData.Days.size()) - 1);
-    update();
-    ShowCursorTip(PointAt(*FCursor), YearToolTip(FData, *FCursor));
+QString TYearChart::CursorTip(qint64 APlace) const {
+    return YearToolTip(FData, static_cast<int>(APlace));
 }
 
-void TYearChart::mouseMoveEvent(QMouseEvent* AEvent) {
-    if (const auto index = IndexAt(AEvent->position())) {
-        MoveCursor(*index);
-        return;
-    }
-    FCursor.reset();
-    QToolTip::hideText();
-    update();
+std::optional<int> TYearChart::CursorIndex() const {
+    if (const auto place = Cursor())
+        return static_cast<int>(*place);
+    return std::nullopt;
+}
+
+void TYearChart::ActivateDay(qint64 AIndex) {
+    emit DateActivated(FData.Days[static_cast<std::size_t>(AIndex)].Date);
 }
 
 void TYearChart::mouseDoubleClickEvent(QMouseEvent* AEvent) {
-    if (const auto index = IndexAt(AEvent->position()))
-        emit DateActivated(FData.Days[static_cast<std::size_t>(*index)].Date);
-}
-
-void TYearChart::leaveEvent(QEvent* AEvent) {
-    FCursor.reset();
-    update();
-    TChartView::leaveEvent(AEvent);
+    if (const auto index = CursorPlaceUnder(AEvent->position()))
+        ActivateDay(*index);
 }
 
 void TYearChart::keyPressEvent(QKeyEvent* AEvent) {
-    const int now = FCursor.value_or(FData.ChosenIndex);
-    switch (AEvent->key()) {
-    case Qt::Key_Left:
-        MoveCursor(now - 1);
-        break;
-    case Qt::Key_Right:
-        MoveCursor(now + 1);
-        break;
-    case Qt::Key_PageUp:
-        MoveCursor(now - DaysPerWeek);
-        break;
-    case Qt::Key_PageDown:
-        MoveCursor(now + DaysPerWeek);
-        break;
-    case Qt::Key_Home:
-        MoveCursor(0);
-        break;
-    case Qt::Key_End:
-        MoveCursor(static_cast<int>(FData.Days.size()) - 1);
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (FCursor)
-            emit DateActivated(FData.Days[static_cast<std::size_t>(*FCursor)].Date);
-        break;
-    default:
+    const bool activate = AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter;
+    if (!activate) {
         TChartView::keyPressEvent(AEvent);
+        return;
     }
+    if (const auto index = Cursor())
+        ActivateDay(*index);
 }

@@ -17,27 +17,29 @@ public:
     void SetData(TYearChartData AData);
     const TYearChartData& Data() const { return FData; }
 
-    void Render(QPainter& APainter, const QSizeF& ASize) const override;
-    void RenderCursor(QPainter& APainter, const QSizeF& ASize) const override;
     QString Summary() const override;
 
     // The centre of column AIndex at noon, at the widget's size.
     QPointF PointAt(int AIndex) const;
-    std::optional<int> CursorIndex() const { return FCursor; }
+    std::optional<int> CursorIndex() const;
 
 signals:
     void DateActivated(const QDate& ADate);
 
 protected:
-    void mouseMoveEvent(QMouseEvent* AEvent) override;
+    bool HasData() const override;
+    void RenderChart(QPainter& APainter, const QSizeF& ASize) const override;
+    QRectF PlotArea() const override;
+    TCursorTrack CursorTrack() const override;
+    qint64 CursorPlaceAt(qreal AX) const override;
+    QPointF CursorPoint(qint64 APlace) const override;
+    QString CursorTip(qint64 APlace) const override;
+
     void mouseDoubleClickEvent(QMouseEvent* AEvent) override;
-    void leaveEvent(QEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
 
 private:
-    std::optional<int> IndexAt(const QPointF& APoint) const;
-    void MoveCursor(int AIndex);
+    void ActivateDay(qint64 AIndex);
 
     TYearChartData FData;
-    std::optional<int> FCursor;
 };

@@ -101,8 +101,8 @@ std::vector<TMonthTick> MonthTicks(const TYearChartData& AData) {
     return ticks;
 }
 
-std::vector<QRectF> PlaceLabels(const std::vector<TLabelRequest>& ARequests,
-                                const QRectF& ABounds) {
+std::vector<QRectF> PlaceLabels(const std::vector<TLabelRequest>& ARequests, const QRectF& ABounds,
+                                const std::vector<QRectF>& ATaken) {
     std::vector<QRectF> placed;
     placed.reserve(ARequests.size());
     for (const TLabelRequest& request : ARequests) {
@@ -116,9 +116,11 @@ std::vector<QRectF> PlaceLabels(const std::vector<TLabelRequest>& ARequests,
             QRectF(a.x() - LabelGap - w, a.y() + LabelGap, w, h)};
         QRectF chosen;
         for (const QRectF& candidate : candidates) {
-            const bool clear = std::none_of(placed.begin(), placed.end(), [&](const QRectF& r) {
+            const auto overlaps = [&](const QRectF& r) {
                 return !r.isEmpty() && r.intersects(candidate);
-            });
+            };
+            const bool clear = std::none_of(placed.begin(), placed.end(), overlaps) &&
+                               std::none_of(ATaken.begin(), ATaken.end(), overlaps);
             if (ABounds.contains(candidate) && clear) {
                 chosen = candidate;
                 break;

@@ -56,6 +56,8 @@ struct TLabelRequest {
 
 // The rectangle of each label, in the order asked (earlier ones take their
 // place first): above right, above left, below right or below left of the
-// anchor, the first that stays inside ABounds and clear of the labels set so
-// far; an empty rectangle for a label that finds no such place.
-std::vector<QRectF> PlaceLabels(const std::vector<TLabelRequest>& ARequests, const QRectF& ABounds);
+// anchor, the first that stays inside ABounds and clear of ATaken (texts that
+// are there already) and of the labels set so far; an empty rectangle for a
+// label that finds no such place.
+std::vector<QRectF> PlaceLabels(const std::vector<TLabelRequest>& ARequests, const QRectF& ABounds,
+                                const std::vector<QRectF>& ATaken = {});

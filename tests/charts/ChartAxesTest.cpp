@@ -87,6 +87,24 @@ TEST(ChartAxes, LabelsTakeTheFirstFreePlaceAndNeverOverlap) {
     }
 }
 
+TEST(ChartAxes, LabelsKeepClearOfTextsAlreadyThere) {
+    const QRectF bounds(0, 0, 200, 100);
+    const QSizeF size(40, 12);
+    // A state text across the top left, as the day chart writes it.
+    const std::vector<QRectF> taken = {QRectF(5, 5, 150, 14)};
+    const std::vector<TLabelRequest> requests = {{{100, 25}, size}, {{20, 22}, size}};
+    const std::vector<QRectF> placed = PlaceLabels(requests, bounds, taken);
+    ASSERT_EQ(placed.size(), requests.size());
+    // Above the anchor would cover the text: below right is the first free place.
+    EXPECT_GT(placed[0].top(), 25);
+    EXPECT_GT(placed[0].left(), 100);
+    EXPECT_GT(placed[1].top(), 22);
+    for (const QRectF& label : placed) {
+        EXPECT_FALSE(label.isEmpty());
+        EXPECT_FALSE(label.intersects(taken[0]));
+    }
+}
+
 TEST(ChartAxes, MonthTicksStartAtEachMonthsFirstColumn) {
     const TYearChartData year =
         CalcYearChart(ChartInputAt(Berlin, QDate(2024, 6, 21), QTime(12, 0), 1));
