@@ -20,6 +20,8 @@ namespace {
 constexpr qreal PhaseRadius = 5;
 constexpr double SecondsPerHour = 3600;
 constexpr int DaysPerWeek = 7;
+// The least room between two month names.
+constexpr qreal MonthLabelRoom = 4;
 
 struct TYearFrame : TPlotFrame {
     QRectF Phases; // the strip above the plot
@@ -95,12 +97,25 @@ void DrawGrid(QPainter& APainter, const TYearFrame& AFrame, const TYearChartData
                       QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0')), GridPen(45),
                       AText);
     const std::vector<TMonthTick> months = MonthTicks(AData);
+    const auto monthEnd = [&](std::size_t m) {
+        return m + 1 < months.size() ? AFrame.X.Map(months[m + 1].DayIndex) : plot.right();
+    };
+    qreal narrowest = plot.width();
+    qreal widest = 0;
+    for (std::size_t m = 0; m < months.size(); ++m) {
+        narrowest = std::min(narrowest, monthEnd(m) - AFrame.X.Map(months[m].DayIndex));
+        widest = std::max(widest, metrics.horizontalAdvance(months[m].Label));
+    }
+    const int step = MonthLabelStep(narrowest, widest + MonthLabelRoom);
     for (std::size_t m = 0; m < months.size(); ++m) {
         const qreal x = AFrame.X.Map(months[m].DayIndex);
-        const qreal next =
-            m + 1 < months.size() ? AFrame.X.Map(months[m + 1].DayIndex) : plot.right();
         DrawTimeLine(APainter, plot, x, GridPen(45), AText);
-        DrawBelowPlot(APainter, plot, x, next, months[m].Label);
+        if (m % static_cast<std::size_t>(step) != 0)
+            continue;
+        // A name that has months of its own around it may reach into them.
+        const qreal centre = (x + monthEnd(m)) / 2;
+        const qreal half = std::max(monthEnd(m) - x, widest + MonthLabelRoom) / 2;
+        DrawBelowPlot(APainter, plot, centre - half, centre + half, months[m].Label);
     }
 }
 

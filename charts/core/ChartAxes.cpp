@@ -101,6 +101,11 @@ std::vector<TMonthTick> MonthTicks(const TYearChartData& AData) {
     return ticks;
 }
 
+int MonthLabelStep(double AMonthPixels, double ALabelWidth) {
+    static constexpr std::array<int, 5> Steps = {1, 2, 3, 6, 12};
+    return FirstStepThatFits(Steps, AMonthPixels, ALabelWidth);
+}
+
 std::vector<QRectF> PlaceLabels(const std::vector<TLabelRequest>& ARequests, const QRectF& ABounds,
                                 const std::vector<QRectF>& ATaken) {
     std::vector<QRectF> placed;

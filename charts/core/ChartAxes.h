@@ -48,6 +48,11 @@ struct TMonthTick {
 };
 std::vector<TMonthTick> MonthTicks(const TYearChartData& AData);
 
+// Every how many months a name is written: 1, 2, 3, 6 or 12, the first at
+// which ALabelWidth pixels (the widest name with its room on both sides) fit
+// into that many months of AMonthPixels (the narrowest month).
+int MonthLabelStep(double AMonthPixels, double ALabelWidth);
+
 // A label to be set near its anchor point, e.g. the time beside an event's mark.
 struct TLabelRequest {
     QPointF Anchor;

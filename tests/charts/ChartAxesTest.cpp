@@ -105,6 +105,24 @@ TEST(ChartAxes, LabelsKeepClearOfTextsAlreadyThere) {
     }
 }
 
+TEST(ChartAxes, MonthNamesThinOutWhereTheyDoNotFit) {
+    struct Case {
+        double MonthPixels;
+        double LabelWidth;
+        int Step;
+    };
+    const Case cases[] = {
+        {60, 30, 1},   {30, 30, 1},              // each name in its month
+        {29.5, 30, 2}, {15, 30, 2},              // every second month
+        {14, 30, 3},   {6, 30, 6},  {2, 30, 12}, // down to a single name
+        {0.5, 30, 12},                           // not even that fits: still one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.MonthPixels);
+        EXPECT_EQ(MonthLabelStep(c.MonthPixels, c.LabelWidth), c.Step);
+    }
+}
+
 TEST(ChartAxes, MonthTicksStartAtEachMonthsFirstColumn) {
     const TYearChartData year =
         CalcYearChart(ChartInputAt(Berlin, QDate(2024, 6, 21), QTime(12, 0), 1));
