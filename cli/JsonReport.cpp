@@ -5,88 +5,115 @@
 #include "format/RecordFields.h"
 #include "places/ZoneOffsetText.h"
 
+#include <QIODevice>
+
 namespace {
 
-QStringList RecordKeys() {
-    QStringList keys;
+std::vector<std::string> RecordKeys() {
+    std::vector<std::string> keys;
     for (const TRecordField& field : RecordFields())
-        keys.append(JsonMemberKey(QString::fromLatin1(field.Name)));
+        keys.push_back(JsonMemberKey(QString::fromLatin1(field.Name)));
     return keys;
 }
 
-QStringList DisplayKeys() {
-    QStringList keys;
+std::vector<std::string> DisplayKeys() {
+    std::vector<std::string> keys;
     for (const TDisplayField& field : DisplayFields())
-        keys.append(JsonMemberKey(QString::fromLatin1(field.FieldName)));
+        keys.push_back(JsonMemberKey(QString::fromLatin1(field.FieldName)));
+    return keys;
+}
+
+std::vector<std::string> TimeKeys() {
+    std::vector<std::string> keys;
+    for (const TZonedEventField& field : ZonedEventFields())
+        keys.push_back(JsonMemberKey(QString::fromLatin1(field.Name)));
     return keys;
 }
 
 // Digits of a non-negative number, zero-padded to AWidth.
-void AppendPadded(QString& AOut, int AValue, int AWidth) {
-    QChar digits[8];
+void PutPadded(char* AOut, int AValue, int AWidth) {
     for (int i = AWidth - 1; i >= 0; --i, AValue /= 10)
-        digits[i] = QLatin1Char(static_cast<char>('0' + AValue % 10));
-    AOut.append(digits, AWidth);
+        AOut[i] = static_cast<char>('0' + AValue % 10);
 }
 
 // "yyyy-MM-dd" as QDate::toString writes it, without parsing the format each time.
-QString DateText(QDate ADate) {
-    if (ADate.year() < 1 || ADate.year() > 9999)
-        return ADate.toString(QStringLiteral("yyyy-MM-dd"));
-    QString text;
-    text.reserve(10);
-    AppendPadded(text, ADate.year(), 4);
-    text += QLatin1Char('-');
-    AppendPadded(text, ADate.month(), 2);
-    text += QLatin1Char('-');
-    AppendPadded(text, ADate.day(), 2);
-    return text;
+void AddDate(TJsonObject& AObject, const std::string& AKey, QDate ADate) {
+    if (ADate.year() < 1 || ADate.year() > 9999) {
+        AObject.AddString(AKey, ADate.toString(QStringLiteral("yyyy-MM-dd")));
+        return;
+    }
+    char text[12] = {'"', 0, 0, 0, 0, '-', 0, 0, '-', 0, 0, '"'};
+    PutPadded(text + 1, ADate.year(), 4);
+    PutPadded(text + 6, ADate.month(), 2);
+    PutPadded(text + 9, ADate.day(), 2);
+    AObject.AddRaw(AKey, text, sizeof text);
 }
 
 // "HH:mm".
-QString ClockText(QTime ATime) {
-    if (!ATime.isValid())
-        return ATime.toString(QStringLiteral("HH:mm"));
-    QString text;
-    text.reserve(5);
-    AppendPadded(text, ATime.hour(), 2);
-    text += QLatin1Char(':');
-    AppendPadded(text, ATime.minute(), 2);
-    return text;
+void AddClock(TJsonObject& AObject, const std::string& AKey, QTime ATime) {
+    if (!ATime.isValid()) {
+        AObject.AddString(AKey, ATime.toString(QStringLiteral("HH:mm")));
+        return;
+    }
+    char text[7] = {'"', 0, 0, ':', 0, 0, '"'};
+    PutPadded(text + 1, ATime.hour(), 2);
+    PutPadded(text + 4, ATime.minute(), 2);
+    AObject.AddRaw(AKey, text, sizeof text);
 }
+
+const std::string DateKey = JsonMemberKey(u"Date");
+const std::string TimeKey = JsonMemberKey(u"Time");
 
 } // namespace
 
 TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
-    : FOut(AOut), FRecordKeys(RecordKeys()), FDisplayKeys(DisplayKeys()), FZone(AZone) {}
+    : FOut(AOut), FRecordKeys(RecordKeys()), FDisplayKeys(DisplayKeys()), FTimeKeys(TimeKeys()),
+      FZone(AZone) {}
 
 void TJsonReport::WriteDay(const TCliDay& ADay) {
-    FLine.truncate(0);
+    FLine.clear();
     TJsonObject line(FLine);
-    line.AddString(u"Date", DateText(ADay.Date));
-    line.AddString(u"Time", ClockText(ADay.Time));
+    AddDate(line, DateKey, ADay.Date);
+    AddClock(line, TimeKey, ADay.Time);
     // Every value is a number here, signs and the phase as their index; a
     // missing event is null.
     TJsonObject record = line.AddObject(u"record");
     const auto fields = RecordFields();
-    for (qsizetype i = 0; i < FRecordKeys.size(); ++i)
-        record.AddNumber(FRecordKeys[i], fields[static_cast<size_t>(i)].Get(ADay.Data));
+    for (std::size_t i = 0; i < FRecordKeys.size(); ++i)
+        record.AddNumber(FRecordKeys[i], fields[i].Get(ADay.Data));
     record.Close();
     TJsonObject display = line.AddObject(u"display");
     const auto shown = DisplayFields();
-    for (qsizetype i = 0; i < FDisplayKeys.size(); ++i)
-        display.AddString(FDisplayKeys[i], DisplayText(shown[static_cast<size_t>(i)], ADay.Data));
+    for (std::size_t i = 0; i < FDisplayKeys.size(); ++i)
+        display.AddString(FDisplayKeys[i], DisplayText(shown[i], ADay.Data));
     display.Close();
     TJsonObject times = line.AddObject(u"times");
     for (int i = 0; i < ZonedEventCount; ++i) {
-        const TZonedEventField& event = ZonedEventFields()[static_cast<size_t>(i)];
-        times.AddStringOrNull(QString::fromLatin1(event.Name),
-                              LocalIsoText(ADay.Date, ADay.Data.*event.Field,
-                                           ADay.EventOffsetSeconds[static_cast<size_t>(i)]));
+        const auto at = static_cast<size_t>(i);
+        times.AddStringOrNull(FTimeKeys[at],
+                              LocalIsoText(ADay.Date, ADay.Data.*ZonedEventFields()[at].Field,
+                                           ADay.EventOffsetSeconds[at]));
     }
     times.Close();
     line.AddString(u"zone", FZone);
     line.AddString(u"offset", ZoneOffsetText(ADay.OffsetSeconds));
     line.Close();
-    FOut << FLine << '\n';
+    FLine.push_back('\n');
+    WriteLine();
+}
+
+void TJsonReport::WriteLine() {
+    // The line is UTF-8 already: a stream that writes UTF-8 to a device gets
+    // the bytes directly, after what it still holds.
+    QIODevice* const device = FOut.device();
+    if (device == nullptr || FOut.encoding() != QStringConverter::Utf8 ||
+        FOut.generateByteOrderMark()) {
+        FOut << QString::fromUtf8(FLine.data(), static_cast<qsizetype>(FLine.size()));
+        return;
+    }
+    FOut.flush();
+    if (FOut.status() == QTextStream::Ok &&
+        device->write(FLine.data(), static_cast<qint64>(FLine.size())) !=
+            static_cast<qint64>(FLine.size()))
+        FOut.setStatus(QTextStream::WriteFailed);
 }

@@ -7,7 +7,8 @@
 // (the offset at the date's time).
 #include "cli/CliReport.h"
 
-#include <QStringList>
+#include <string>
+#include <vector>
 
 class TJsonReport : public TCliReport {
 public:
@@ -15,9 +16,12 @@ public:
     void WriteDay(const TCliDay& ADay) override;
 
 private:
+    void WriteLine();
+
     QTextStream& FOut;
-    QString FLine; // reused from date to date
-    const QStringList FRecordKeys;
-    const QStringList FDisplayKeys;
+    std::string FLine; // UTF-8, reused from date to date
+    const std::vector<std::string> FRecordKeys;
+    const std::vector<std::string> FDisplayKeys;
+    const std::vector<std::string> FTimeKeys;
     const QString FZone;
 };

@@ -2,92 +2,117 @@
 
 #include "cli/ShortestNumber.h"
 
-#include <algorithm>
+#include <QByteArray>
 
 namespace {
 
-bool NeedsEscape(QChar AChar) {
-    return AChar.unicode() < 0x20 || AChar == u'"' || AChar == u'\\';
-}
+constexpr char16_t FirstNonAscii = 0x80;
 
-void AppendEscaped(QString& AOut, QChar AChar) {
-    switch (AChar.unicode()) {
+void AppendEscaped(std::string& AOut, char16_t AChar) {
+    switch (AChar) {
     case u'"':
-        AOut += QLatin1String("\\\"");
+        AOut.append("\\\"", 2);
         return;
     case u'\\':
-        AOut += QLatin1String("\\\\");
+        AOut.append("\\\\", 2);
         return;
     case u'\n':
-        AOut += QLatin1String("\\n");
+        AOut.append("\\n", 2);
         return;
     case u'\r':
-        AOut += QLatin1String("\\r");
+        AOut.append("\\r", 2);
         return;
     case u'\t':
-        AOut += QLatin1String("\\t");
+        AOut.append("\\t", 2);
         return;
-    default:
-        AOut += QStringLiteral("\\u%1").arg(AChar.unicode(), 4, 16, QLatin1Char('0'));
+    default: {
+        constexpr char Hex[] = "0123456789abcdef";
+        const char text[6] = {'\\', 'u', '0', '0', Hex[(AChar >> 4) & 0xF], Hex[AChar & 0xF]};
+        AOut.append(text, 6);
+    }
     }
 }
 
 } // namespace
 
-void AppendJsonString(QString& AOut, QStringView AText) {
-    AOut += QLatin1Char('"');
-    if (std::none_of(AText.begin(), AText.end(), NeedsEscape)) {
-        AOut += AText;
-    } else {
-        for (const QChar c : AText) {
-            if (NeedsEscape(c))
-                AppendEscaped(AOut, c);
-            else
-                AOut += c;
+void AppendJsonString(std::string& AOut, QStringView AText) {
+    AOut.push_back('"');
+    const char16_t* const begin = AText.utf16();
+    const char16_t* const end = begin + AText.size();
+    for (const char16_t* p = begin; p != end;) {
+        const char16_t c = *p;
+        if (c >= FirstNonAscii) {
+            // A run of other characters (surrogate pairs stay whole) in UTF-8;
+            // none of them needs an escape.
+            const char16_t* run = p;
+            while (run != end && *run >= FirstNonAscii)
+                ++run;
+            const QByteArray utf8 = QStringView(p, run).toUtf8();
+            AOut.append(utf8.constData(), static_cast<size_t>(utf8.size()));
+            p = run;
+            continue;
         }
+        if (c < 0x20 || c == u'"' || c == u'\\')
+            AppendEscaped(AOut, c);
+        else
+            AOut.push_back(static_cast<char>(c));
+        ++p;
     }
-    AOut += QLatin1Char('"');
+    AOut.push_back('"');
 }
 
-void AppendJsonNumber(QString& AOut, double AValue) {
+void AppendJsonNumber(std::string& AOut, double AValue) {
     if (!AppendShortestNumber(AOut, AValue))
-        AOut += QLatin1String("null");
+        AOut.append("null", 4);
 }
 
-QString JsonMemberKey(QStringView AKey) {
-    QString key;
+std::string JsonMemberKey(QStringView AKey) {
+    std::string key;
     AppendJsonString(key, AKey);
-    key += QLatin1Char(':');
+    key.push_back(':');
     return key;
 }
 
-TJsonObject::TJsonObject(QString& AOut) : FOut(AOut) {
-    FOut += QLatin1Char('{');
+TJsonObject::TJsonObject(std::string& AOut) : FOut(AOut) {
+    FOut.push_back('{');
 }
 
 void TJsonObject::AddKey(QStringView AKey) {
     if (!FEmpty)
-        FOut += QLatin1Char(',');
+        FOut.push_back(',');
     FEmpty = false;
     AppendJsonString(FOut, AKey);
-    FOut += QLatin1Char(':');
+    FOut.push_back(':');
 }
 
-void TJsonObject::AddMemberKey(const QString& AMemberKey) {
+void TJsonObject::AddMemberKey(const std::string& AMemberKey) {
     if (!FEmpty)
-        FOut += QLatin1Char(',');
+        FOut.push_back(',');
     FEmpty = false;
-    FOut += AMemberKey;
+    FOut.append(AMemberKey);
 }
 
-void TJsonObject::AddString(const QString& AMemberKey, QStringView AText) {
+void TJsonObject::AddString(const std::string& AMemberKey, QStringView AText) {
     AddMemberKey(AMemberKey);
     AppendJsonString(FOut, AText);
 }
 
-void TJsonObject::AddNumber(const QString& AMemberKey, double AValue) {
+void TJsonObject::AddNumber(const std::string& AMemberKey, double AValue) {
     AddMemberKey(AMemberKey);
     AppendJsonNumber(FOut, AValue);
+}
+
+void TJsonObject::AddStringOrNull(const std::string& AMemberKey, QStringView AText) {
+    AddMemberKey(AMemberKey);
+    if (AText.isEmpty())
+        FOut.append("null", 4);
+    else
+        AppendJsonString(FOut, AText);
+}
+
+void TJsonObject::AddRaw(const std::string& AMemberKey, const char* AJson, std::size_t ALength) {
+    AddMemberKey(AMemberKey);
+    FOut.append(AJson, ALength);
 }
 
 void TJsonObject::AddString(QStringView AKey, QStringView AText) {
@@ -103,7 +128,7 @@ void TJsonObject::AddNumber(QStringView AKey, double AValue) {
 void TJsonObject::AddStringOrNull(QStringView AKey, QStringView AText) {
     AddKey(AKey);
     if (AText.isEmpty())
-        FOut += QLatin1String("null");
+        FOut.append("null", 4);
     else
         AppendJsonString(FOut, AText);
 }
@@ -114,5 +139,5 @@ TJsonObject TJsonObject::AddObject(QStringView AKey) {
 }
 
 void TJsonObject::Close() {
-    FOut += QLatin1Char('}');
+    FOut.push_back('}');
 }

@@ -110,6 +110,7 @@ TEST(ChartWindowSettings, PlaceAndPageComeBackAndBadValuesGiveTheDefaults) {
         TSettingsWindow w;
         w.Child<QPushButton>("btnChart")->click();
         TfrmLvChart* chart = w.Form->ChartWindow();
+        ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->State().Geometry->size(), placed.size());
         EXPECT_EQ(chart->CurrentChart(), chart->YearChart());
     }
@@ -123,6 +124,7 @@ TEST(ChartWindowSettings, PlaceAndPageComeBackAndBadValuesGiveTheDefaults) {
     TSettingsWindow w;
     w.Child<QPushButton>("btnChart")->click();
     TfrmLvChart* chart = w.Form->ChartWindow();
+    ASSERT_NE(chart, nullptr);
     EXPECT_NE(chart->State().Geometry->size(), placed.size());
     EXPECT_EQ(chart->CurrentChart(), chart->DayChart());
     EXPECT_TRUE(TMemIniFile(folder.IniName()).SectionExists("Config"));

@@ -36,7 +36,7 @@ TEST(CliWriters, CsvQuotesOnlyWhatNeedsIt) {
 
 TEST(CliWriters, JsonStringsAndObjectsParseBack) {
     const QString awkward = QString::fromUtf8("Zunehmende \"Sichel\" \\ \n\t\x01 ° ±");
-    QString text;
+    std::string text;
     TJsonObject object(text);
     object.AddString(u"text", awkward);
     object.AddNumber(u"number", -2.01);
@@ -47,15 +47,16 @@ TEST(CliWriters, JsonStringsAndObjectsParseBack) {
     object.AddString(u"after", u"x");
     object.Close();
     QJsonParseError error{};
-    const QJsonObject doc = QJsonDocument::fromJson(text.toUtf8(), &error).object();
-    ASSERT_EQ(QJsonParseError::NoError, error.error) << text.toStdString();
+    const QJsonObject doc =
+        QJsonDocument::fromJson(QByteArray::fromStdString(text), &error).object();
+    ASSERT_EQ(QJsonParseError::NoError, error.error) << text;
     EXPECT_EQ(awkward, doc.value("text").toString());
     EXPECT_EQ(-2.01, doc.value("number").toDouble());
     EXPECT_TRUE(doc.value("missing").isNull());
     EXPECT_TRUE(doc.value("inner").toObject().value("infinite").isNull());
     EXPECT_EQ("x", doc.value("after").toString());
     // Members keep the order they were added in.
-    EXPECT_TRUE(text.startsWith(QStringLiteral("{\"text\":")));
+    EXPECT_TRUE(text.starts_with("{\"text\":"));
 }
 
 TEST(CliWriters, ShortestNumbersReadBackToTheSameDouble) {
