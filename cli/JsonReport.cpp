@@ -6,6 +6,7 @@
 #include "places/ZoneOffsetText.h"
 
 #include <QIODevice>
+#include <cstring>
 
 namespace {
 
@@ -38,14 +39,18 @@ void PutPadded(char* AOut, int AValue, int AWidth) {
 
 // "yyyy-MM-dd" as QDate::toString writes it, without parsing the format each time.
 void AddDate(TJsonObject& AObject, const std::string& AKey, QDate ADate) {
-    if (ADate.year() < 1 || ADate.year() > 9999) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    ADate.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) {
         AObject.AddString(AKey, ADate.toString(QStringLiteral("yyyy-MM-dd")));
         return;
     }
     char text[12] = {'"', 0, 0, 0, 0, '-', 0, 0, '-', 0, 0, '"'};
-    PutPadded(text + 1, ADate.year(), 4);
-    PutPadded(text + 6, ADate.month(), 2);
-    PutPadded(text + 9, ADate.day(), 2);
+    PutPadded(text + 1, year, 4);
+    PutPadded(text + 6, month, 2);
+    PutPadded(text + 9, day, 2);
     AObject.AddRaw(AKey, text, sizeof text);
 }
 
@@ -59,6 +64,15 @@ void AddClock(TJsonObject& AObject, const std::string& AKey, QTime ATime) {
     PutPadded(text + 1, ATime.hour(), 2);
     PutPadded(text + 4, ATime.minute(), 2);
     AObject.AddRaw(AKey, text, sizeof text);
+}
+
+// A text of digits, colons and dashes, which needs no escapes, as a string.
+void AddAscii(TJsonObject& AObject, const std::string& AKey, const char* AText, int ALength) {
+    char text[32];
+    text[0] = '"';
+    std::memcpy(text + 1, AText, static_cast<std::size_t>(ALength));
+    text[ALength + 1] = '"';
+    AObject.AddRaw(AKey, text, static_cast<std::size_t>(ALength) + 2);
 }
 
 const std::string DateKey = JsonMemberKey(u"Date");
@@ -84,8 +98,13 @@ void TJsonReport::WriteDay(const TCliDay& ADay) {
     record.Close();
     TJsonObject display = line.AddObject(u"display");
     const auto shown = DisplayFields();
-    for (std::size_t i = 0; i < FDisplayKeys.size(); ++i)
-        display.AddString(FDisplayKeys[i], DisplayText(shown[i], ADay.Data));
+    for (std::size_t i = 0; i < FDisplayKeys.size(); ++i) {
+        TTimeText time{};
+        if (DisplayTimeText(shown[i], ADay.Data, time))
+            AddAscii(display, FDisplayKeys[i], time.Text, time.Length);
+        else
+            display.AddString(FDisplayKeys[i], DisplayText(shown[i], ADay.Data));
+    }
     display.Close();
     TJsonObject times = line.AddObject(u"times");
     for (int i = 0; i < ZonedEventCount; ++i) {

@@ -154,11 +154,6 @@ QString NumberText(const TDisplayField& AField, Extended AValue, bool AExact) {
                : FixedNumberText(AValue, AField.Digits, AField.Decimal, QChar(AField.ThSeparator));
 }
 
-QString TimeText(bool AShort, double AHours) {
-    const TTimeText text = HoursToTimeText(AShort, AHours);
-    return QString::fromLatin1(text.Text, text.Length);
-}
-
 template <std::size_t N> std::array<QString, N> Decoded(const std::array<const char*, N>& ANames) {
     std::array<QString, N> decoded;
     for (std::size_t i = 0; i < N; ++i)
@@ -247,15 +242,24 @@ Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData) {
     return value;
 }
 
+bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTimeText& AText) {
+    if (AField.Kind != TDisplayKind::dkTimeShort && AField.Kind != TDisplayKind::dkTimeLong)
+        return false;
+    AText = HoursToTimeText(AField.Kind == TDisplayKind::dkTimeShort, AField.Get(AData));
+    return true;
+}
+
 QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {
     const double value = AField.Get(AData);
     switch (AField.Kind) {
     case TDisplayKind::dkNumber:
         return NumberText(AField, DisplayValue(AField, AData), false);
     case TDisplayKind::dkTimeShort:
-        return TimeText(true, value);
-    case TDisplayKind::dkTimeLong:
-        return TimeText(false, value);
+    case TDisplayKind::dkTimeLong: {
+        TTimeText text{};
+        DisplayTimeText(AField, AData, text);
+        return QString::fromLatin1(text.Text, text.Length);
+    }
     case TDisplayKind::dkStarSign:
         return StarSignName(static_cast<TStarSign>(NameIndex<12>(value)));
     case TDisplayKind::dkLunarPhase:

@@ -61,6 +61,9 @@ Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData);
 
 // The exact text the window's field shows for AData.
 QString DisplayText(const TDisplayField& AField, const TLumivoData& AData);
+// A time field's text as the engine writes it (plain ASCII, no Qt string):
+// true and AText set for the two time kinds, false for every other kind.
+bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTimeText& AText);
 // The same text with every number through the exact decimal expansion (no
 // fast path), which DisplayText must match character for character.
 QString DisplayTextExact(const TDisplayField& AField, const TLumivoData& AData);

@@ -100,7 +100,13 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
     const qint64 Days = Seconds >= 0 ? Seconds / 86400 : -((-Seconds + 86399) / 86400);
     const qint64 InDay = Seconds - Days * 86400;
     const QDate Date = ADate.addDays(Days);
-    if (!Date.isValid() || Date.year() < 1 || Date.year() > 9999) {
+    // One calendar conversion for all three parts (each of year(), month()
+    // and day() makes its own).
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    Date.getDate(&Year, &Month, &Day);
+    if (!Date.isValid() || Year < 1 || Year > 9999) {
         const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
         return Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
                ZoneOffsetText(AOffsetSeconds);
@@ -112,11 +118,11 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
             Text[At + i] = QLatin1Char(static_cast<char>('0' + Value % 10));
         }
     };
-    Put(0, Date.year(), 4);
+    Put(0, Year, 4);
     Text[4] = QLatin1Char('-');
-    Put(5, Date.month(), 2);
+    Put(5, Month, 2);
     Text[7] = QLatin1Char('-');
-    Put(8, Date.day(), 2);
+    Put(8, Day, 2);
     Text[10] = QLatin1Char('T');
     Put(11, InDay / 3600, 2);
     Text[13] = QLatin1Char(':');
