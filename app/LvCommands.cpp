@@ -64,7 +64,7 @@ void TfrmLvMain::btExitClick() {
 // with the offset the calculation took.
 QString TfrmLvMain::CopiedZoneText() const {
     if (const std::optional<TZoneSpec> zone = ui->cxTimeZone->ChosenZone())
-        return QStringLiteral("%1 (UTC%2)").arg(zone->Text(), ZoneOffsetText(lvData.ZoneSeconds));
+        return ZoneIdWithOffsetText(zone->Text(), lvData.ZoneSeconds);
     return ListZoneText(TimeZoneOffsetOfIndex(ui->cxTimeZone->currentIndex()));
 }
 

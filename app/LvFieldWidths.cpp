@@ -2,6 +2,7 @@
 
 #include "app/LvTimeZones.h"
 #include "format/DisplayTable.h"
+#include "places/NamedZones.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -201,11 +202,13 @@ QStringList WidestTexts(const QString& AControlName) {
         return NameTexts("ZodiacSign", StarSignNames);
     if (AControlName == QLatin1String("edMoonPhase"))
         return NameTexts("MoonPhase", LunarPhaseNames);
-    // The named zones below them show their start and scroll.
+    // The whole hours, and the ids the closed box shows for the named zones.
     if (AControlName == QLatin1String("cxTimeZone")) {
         QStringList texts;
         for (int offset = MinTimeZoneOffset; offset <= MaxTimeZoneOffset; ++offset)
             texts << TimeZoneText(offset);
+        for (const QByteArray& zone : NamedZoneIds())
+            texts << QString::fromLatin1(zone);
         return texts;
     }
     for (const TWidestText& entry : kWidestNumbers) {

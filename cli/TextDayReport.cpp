@@ -16,8 +16,7 @@ QString ZoneText(const TCliOptions& AOptions, int AOffsetSeconds) {
     case TCliZoneKind::czNamed:
         break;
     }
-    return QStringLiteral("%1 (UTC%2)")
-        .arg(AOptions.ZoneSpec.Text(), ZoneOffsetText(AOffsetSeconds));
+    return ZoneIdWithOffsetText(AOptions.ZoneSpec.Text(), AOffsetSeconds);
 }
 
 } // namespace

@@ -114,14 +114,14 @@ QString NamedZoneDisplayText(const QByteArray& AId, const QDateTime& AAt) {
     if (!Zone.isValid()) {
         return Id;
     }
-    const QString Offset = QStringLiteral("UTC") + ZoneOffsetText(Zone.offsetFromUtc(AAt));
+    const int Seconds = Zone.offsetFromUtc(AAt);
     const QString Name =
         Zone.displayName(AAt, QTimeZone::LongName, QLocale(QLocale::German, QLocale::Germany));
     // Without a German name Qt falls back to an offset text, which the
     // bracket shows already.
     if (Name.isEmpty() || Name.startsWith(QLatin1String("UTC")) ||
         Name.startsWith(QLatin1String("GMT"))) {
-        return QStringLiteral("%1 (%2)").arg(Id, Offset);
+        return ZoneIdWithOffsetText(Id, Seconds);
     }
-    return QStringLiteral("%1 – %2 (%3)").arg(Id, Name, Offset);
+    return QStringLiteral("%1 – %2 (UTC%3)").arg(Id, Name, ZoneOffsetText(Seconds));
 }

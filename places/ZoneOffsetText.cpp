@@ -87,6 +87,10 @@ QString ZoneOffsetText(int ASeconds) {
     return QString(Text, WriteZoneOffsetText(ASeconds, Text));
 }
 
+QString ZoneIdWithOffsetText(const QString& AZoneId, int ASeconds) {
+    return QStringLiteral("%1 (UTC%2)").arg(AZoneId, ZoneOffsetText(ASeconds));
+}
+
 bool TryParseZoneOffset(const QString& AText, int& ASeconds) {
     const QString Text = AText.trimmed();
     int Seconds = 0;

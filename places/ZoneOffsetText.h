@@ -9,6 +9,9 @@ inline constexpr int MaxZoneSeconds = 14 * 3600;
 // "+01:00", "-03:30", "+00:00"; "+00:53:28" when the offset has seconds
 // (a local mean time). The sign is always written.
 QString ZoneOffsetText(int ASeconds);
+// «Europe/Berlin (UTC+02:00)»: a zone's id with the offset it has at the
+// moment meant.
+QString ZoneIdWithOffsetText(const QString& AZoneId, int ASeconds);
 // The same characters written to AOut (room for ZoneOffsetTextMax); returns their count.
 inline constexpr int ZoneOffsetTextMax = 16;
 int WriteZoneOffsetText(int ASeconds, QChar* AOut);

@@ -179,16 +179,22 @@ TEST_P(LayoutTest, NoTextIsClippedOrTouchesItsNeighbour) {
                 EXPECT_LE(box->fontMetrics().horizontalAdvance(text), TextRoom(box->lineEdit()))
                     << name << " " << text.toStdString();
         }
-        // The named zones below the whole-hour ones show their start in the
-        // box and their whole text in its list.
-        for (const auto& [name, count] :
-             {std::pair{"cxTimeZone", 24}, std::pair{"cbTwilight", INT_MAX}}) {
+        // Every entry fits the closed box whole, the named zones' longest ids
+        // (America/North_Dakota/New_Salem) too, also at the least width the
+        // layout may give the box when the other rows need less room.
+        for (const char* name : {"cxTimeZone", "cbTwilight"}) {
             auto* box = Child<QComboBox>(name);
+            ASSERT_GT(box->count(), 0) << name;
+            const QSize laidOut = box->size();
+            box->resize(box->minimumWidth() > 0 ? box->minimumWidth()
+                                                : box->minimumSizeHint().width(),
+                        laidOut.height());
             // The zone box takes typing: its line edit holds the text.
             const int room = box->isEditable() ? TextRoom(box->lineEdit()) : ListBoxRoom(box);
-            for (int i = 0; i < std::min(count, box->count()); ++i)
+            for (int i = 0; i < box->count(); ++i)
                 EXPECT_LE(box->fontMetrics().horizontalAdvance(box->itemText(i)), room)
                     << name << " " << box->itemText(i).toStdString();
+            box->resize(laidOut);
         }
         for (const char* name : {"dtDate", "dtTime"}) {
             auto* box = Child<QDateTimeEdit>(name);

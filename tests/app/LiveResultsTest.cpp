@@ -3,6 +3,7 @@
 // as text, and a missing event time says why it is missing.
 #include "LvTestWindow.h"
 #include "ModalHelper.h"
+#include "app/LvZoneBox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -179,6 +180,17 @@ TEST_F(LiveResultsTest, ResultsAreCopiedAsTheTextOfOneDate) {
     sunrise->selectAll();
     QTest::keyClick(sunrise, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), sunrise->text());
+}
+
+// A named zone is copied as lumivo-cli writes it: its id and the offset the
+// calculation took, here one of quarter hours.
+TEST_F(LiveResultsTest, ANamedZoneIsCopiedWithItsOffset) {
+    ASSERT_TRUE(Child<TZoneComboBox>("cxTimeZone")->SelectZoneText("Asia/Kathmandu"));
+    QGuiApplication::clipboard()->clear();
+    Child<QPushButton>("btCopyResults")->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    EXPECT_TRUE(lines.contains("  Zeitzone: Asia/Kathmandu (UTC+05:45)"))
+        << lines.join(u'|').toStdString();
 }
 
 // «--:--» alone does not tell polar day from polar night: the field's hint
