@@ -2,6 +2,7 @@
 
 #include "dialogs/Anchors.h"
 #include "dialogs/ButtonGlyphs.h"
+#include "dialogs/GgtDummy.h"
 #include "dialogs/WinUtils.h"
 #include "platform/widgets/ErrorReport.h"
 #include "ui_CharTableDlg.h"
@@ -87,6 +88,7 @@ TCharTableDialog::TCharTableDialog(QWidget* AParent)
 TCharTableDialog::~TCharTableDialog() = default;
 
 void TCharTableDialog::FormCreate() {
+    TranslateForm(this, DialogsTextDomain);
     FDefFontName = ui->CharGrid->font().family();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/CitySearchDlg.h"
 
+#include "dialogs/GgtDummy.h"
 #include "dialogs/WinUtils.h"
 #include "platform/FloatToText.h"
 #include "platform/widgets/ErrorReport.h"
@@ -39,6 +40,7 @@ TCitySearchDialog::TCitySearchDialog(std::shared_ptr<const TGazetteer> AGazettee
     : QDialog(AParent), ui(std::make_unique<Ui::CitySearchDialog>()),
       FGazetteer(std::move(AGazetteer)) {
     ui->setupUi(this);
+    TranslateForm(this, DialogsTextDomain);
     ui->bbCitySearch->button(QDialogButtonBox::Ok)
         ->setText(QCoreApplication::translate("CitySearchDialog", "Übernehmen"));
     ui->bbCitySearch->button(QDialogButtonBox::Cancel)

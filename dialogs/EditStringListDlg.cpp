@@ -2,6 +2,7 @@
 
 #include "dialogs/Anchors.h"
 #include "dialogs/ButtonGlyphs.h"
+#include "dialogs/GgtDummy.h"
 #include "dialogs/InpText.h"
 #include "dialogs/WinUtils.h"
 #include "platform/widgets/ErrorReport.h"
@@ -36,9 +37,14 @@ TEditStringListDialog::TEditStringListDialog(QWidget* AParent)
     ConnectGuarded(ui->DownBtn, &QToolButton::clicked, this, &TEditStringListDialog::DownBtnClick);
     ConnectGuarded(ui->OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     ConnectGuarded(ui->CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    FormCreate();
 }
 
 TEditStringListDialog::~TEditStringListDialog() = default;
+
+void TEditStringListDialog::FormCreate() {
+    TranslateForm(this, DialogsTextDomain);
+}
 
 namespace {
 
@@ -117,7 +123,8 @@ bool TEditStringListDialog::EditList(const QPoint& APos, const QString& Titel, c
 void TEditStringListDialog::btnAddClick() {
     QString text;
     if (!InputText(BottomRightPos(ui->btnEdit),
-                   QCoreApplication::translate("EditStringListDialog", "Eintrag hinzufügen"),
+                   TranslateText(DialogsTextDomain, QString::fromUtf8(QT_TRANSLATE_NOOP(
+                                                        "dialogs", "Eintrag hinzufügen"))),
                    ui->lbDesc->text(), false, QString(), nullptr, false, text))
         return;
     FEntries.AddObject(text, nullptr);
@@ -130,7 +137,8 @@ void TEditStringListDialog::btnEditClick() {
         return;
     QString text = FEntries.Strings(i);
     if (!InputText(BottomRightPos(ui->btnEdit),
-                   QCoreApplication::translate("EditStringListDialog", "Eintrag bearbeiten"),
+                   TranslateText(DialogsTextDomain, QString::fromUtf8(QT_TRANSLATE_NOOP(
+                                                        "dialogs", "Eintrag bearbeiten"))),
                    ui->lbDesc->text(), false, QString(), nullptr, false, text))
         return;
     FEntries.Put(i, text);

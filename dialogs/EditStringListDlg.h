@@ -37,6 +37,7 @@ public:
                   TStringObjList& SList, TEditOptions Options);
 
 private:
+    void FormCreate();
     void btnAddClick();
     void btnEditClick();
     void btnDeleteClick();

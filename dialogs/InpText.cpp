@@ -5,6 +5,7 @@
 #include "dialogs/Anchors.h"
 #include "dialogs/ButtonGlyphs.h"
 #include "dialogs/CharTableDlg.h"
+#include "dialogs/GgtDummy.h"
 #include "dialogs/HistoryComboBox.h"
 #include "dialogs/WinUtils.h"
 #include "platform/widgets/ErrorReport.h"
@@ -53,6 +54,7 @@ TInputTextDialog::~TInputTextDialog() {
 }
 
 void TInputTextDialog::FormCreate() {
+    TranslateForm(this, DialogsTextDomain);
     FIniName.clear();
     FIniSection.clear();
     ui->TextFeld->SetComboStyle(TComboBoxStyle::csSimple);

@@ -862,14 +862,6 @@ Run with --help to see all options.</translation>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
-    <message>
-        <source>Eintrag hinzufügen</source>
-        <translation>Add Entry</translation>
-    </message>
-    <message>
-        <source>Eintrag bearbeiten</source>
-        <translation>Edit Entry</translation>
-    </message>
 </context>
 <context>
     <name>ErrorReport</name>
@@ -1973,6 +1965,17 @@ Exit status: 0 on success, 2 on invalid usage.
     <message>
         <source>Fische</source>
         <translation>Pisces</translation>
+    </message>
+</context>
+<context>
+    <name>dialogs</name>
+    <message>
+        <source>Eintrag hinzufügen</source>
+        <translation>Add Entry</translation>
+    </message>
+    <message>
+        <source>Eintrag bearbeiten</source>
+        <translation>Edit Entry</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,18 @@
 #include "dialogs/EditStringListDlg.h"
+#include "dialogs/GgtDummy.h"
 #include "dialogs/WinUtils.h"
+#include "platform/Language.h"
 
 #include "ModalHelper.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -281,6 +285,24 @@ TEST_F(EditStringListDlg, EditListHasNoDesignatedEntryAndKeepsTheTitleGiven) {
     EXPECT_EQ(QStringLiteral("Orte"), caption);
     EXPECT_EQ(-1, selected);
     EXPECT_EQ(QPoint(40, 50), dialog.pos());
+}
+
+// The dialogs' own texts go through the text hook with the domain "dialogs":
+// German as written, English from the program's catalogue.
+TEST(TextDomainHook, TranslatesTheDialogsTextsInTheChosenLanguage) {
+    ASSERT_TRUE(InstallLanguage(TLvLanguage::llEnglish));
+    EXPECT_EQ(QStringLiteral("Add Entry"), TranslateText(DialogsTextDomain, "Eintrag hinzufügen"));
+    EXPECT_EQ(QStringLiteral("Edit Entry"), TranslateText(DialogsTextDomain, "Eintrag bearbeiten"));
+    EXPECT_EQ(QStringLiteral("kein Katalogtext"),
+              TranslateText(DialogsTextDomain, "kein Katalogtext"));
+    InstallLanguage(TLvLanguage::llGerman);
+    EXPECT_EQ(QStringLiteral("Eintrag hinzufügen"),
+              TranslateText(DialogsTextDomain, "Eintrag hinzufügen"));
+    // Leaves the other tests the untranslated texts they started with.
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 } // namespace

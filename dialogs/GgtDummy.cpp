@@ -1,0 +1,3 @@
+#include "dialogs/GgtDummy.h"
+
+void TranslateForm(QWidget* /*AForm*/, const QString& /*ADomain*/) {}
