@@ -10,13 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ASize) {
     const QByteArray id(reinterpret_cast<const char*>(AData), static_cast<qsizetype>(ASize));
-    TZoneSpec spec;
-    if (!TZoneSpec::TryNamed(id, spec))
+    TZoneSpec choice;
+    if (!TZoneSpec::TryNamed(id, choice))
         return 0;
-    if (!spec.IsNamed() || !IsNamedZoneId(spec.Id()))
+    if (!choice.IsNamed() || !IsNamedZoneId(choice.Id()))
         std::abort();
     TZoneSpec again;
-    if (!TZoneSpec::TryNamed(spec.Id(), again) || !(again == spec))
+    if (!TZoneSpec::TryNamed(choice.Id(), again) || !(again == choice))
         std::abort();
     return 0;
 }

@@ -6,28 +6,28 @@
 TZoneSpec::TZoneSpec() : FZone(QTimeZone::utc()) {}
 
 TZoneSpec TZoneSpec::Fixed(int AOffsetSeconds) {
-    TZoneSpec Spec;
-    Spec.FFixedSeconds = AOffsetSeconds;
-    Spec.FZone = QTimeZone(AOffsetSeconds);
-    return Spec;
+    TZoneSpec Choice;
+    Choice.FFixedSeconds = AOffsetSeconds;
+    Choice.FZone = QTimeZone(AOffsetSeconds);
+    return Choice;
 }
 
-bool TZoneSpec::TryNamed(const QByteArray& AId, TZoneSpec& ASpec) {
+bool TZoneSpec::TryNamed(const QByteArray& AId, TZoneSpec& AChoice) {
     const QByteArray Id = CanonicalZoneId(AId);
     if (Id.isEmpty()) {
         return false;
     }
-    ASpec = TZoneSpec();
-    ASpec.FNamed = true;
-    ASpec.FZone = QTimeZone(Id);
+    AChoice = TZoneSpec();
+    AChoice.FNamed = true;
+    AChoice.FZone = QTimeZone(Id);
     return true;
 }
 
 TZoneSpec TZoneSpec::System(const QDateTime& AAt) {
     const QTimeZone Zone = QTimeZone::systemTimeZone();
-    TZoneSpec Spec;
-    if (TryNamed(Zone.id(), Spec)) {
-        return Spec;
+    TZoneSpec Choice;
+    if (TryNamed(Zone.id(), Choice)) {
+        return Choice;
     }
     return Fixed(Zone.isValid() ? Zone.offsetFromUtc(AAt) : 0);
 }

@@ -14,7 +14,7 @@ public:
     static TZoneSpec Fixed(int AOffsetSeconds);
     // A named zone from its IANA id; older ids are taken under Qt's listed
     // name (CanonicalZoneId). False for an id Qt does not know.
-    static bool TryNamed(const QByteArray& AId, TZoneSpec& ASpec);
+    static bool TryNamed(const QByteArray& AId, TZoneSpec& AChoice);
     // The computer's zone: the named zone of QTimeZone::systemTimeZone() (the
     // TZ variable counts), or, for a system zone without an IANA id (a POSIX
     // TZ string), the fixed offset it has at AAt.

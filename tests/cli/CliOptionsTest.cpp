@@ -7,9 +7,9 @@
 namespace {
 
 TZoneSpec Named(const char* AId) {
-    TZoneSpec spec;
-    EXPECT_TRUE(TZoneSpec::TryNamed(AId, spec)) << AId;
-    return spec;
+    TZoneSpec choice;
+    EXPECT_TRUE(TZoneSpec::TryNamed(AId, choice)) << AId;
+    return choice;
 }
 
 TCity Munich() {

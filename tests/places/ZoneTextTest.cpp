@@ -87,11 +87,11 @@ TEST(NamedZones, DisplayTextHasIdGermanNameAndOffsetOfTheMoment) {
 }
 
 TEST(ZoneSpec, NamedFixedAndTheComputersZone) {
-    TZoneSpec Spec;
-    EXPECT_FALSE(TZoneSpec::TryNamed("Europe/Berln", Spec));
-    ASSERT_TRUE(TZoneSpec::TryNamed("Europe/Kiev", Spec));
-    EXPECT_EQ(Spec.Text(), QStringLiteral("Europe/Kyiv"));
-    EXPECT_TRUE(Spec.IsNamed());
+    TZoneSpec Choice;
+    EXPECT_FALSE(TZoneSpec::TryNamed("Europe/Berln", Choice));
+    ASSERT_TRUE(TZoneSpec::TryNamed("Europe/Kiev", Choice));
+    EXPECT_EQ(Choice.Text(), QStringLiteral("Europe/Kyiv"));
+    EXPECT_TRUE(Choice.IsNamed());
     EXPECT_EQ(TZoneSpec::Fixed(19800).Text(), QStringLiteral("+05:30"));
     EXPECT_FALSE(TZoneSpec::Fixed(19800).IsNamed());
 

@@ -8,9 +8,9 @@
 namespace {
 
 TZoneSpec Named(const char* AId) {
-    TZoneSpec Spec;
-    EXPECT_TRUE(TZoneSpec::TryNamed(AId, Spec)) << AId;
-    return Spec;
+    TZoneSpec Choice;
+    EXPECT_TRUE(TZoneSpec::TryNamed(AId, Choice)) << AId;
+    return Choice;
 }
 
 } // namespace

@@ -17,9 +17,9 @@ namespace {
 constexpr double DeltaTSeconds = 69;
 
 TZoneSpec Named(const char* AId) {
-    TZoneSpec Spec;
-    EXPECT_TRUE(TZoneSpec::TryNamed(AId, Spec)) << AId;
-    return Spec;
+    TZoneSpec Choice;
+    EXPECT_TRUE(TZoneSpec::TryNamed(AId, Choice)) << AId;
+    return Choice;
 }
 
 // The earliest instant (seconds since the epoch) of the event field within
