@@ -10,13 +10,13 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    {
-        // Help, version and refusals need no display, but speak the program's language.
+    // Help, version and refusals need no display, but speak the program's
+    // language: only for them a terminal application loads the translations and
+    // reads the arguments again. A window start loads them once, below.
+    if (ReadStartArguments(arguments).Action != TLvStartAction::saRun) {
         QCoreApplication terminal(argc, argv);
         InstallDesktopLanguage();
-        const TLvStart start = ReadStartArguments(arguments);
-        if (start.Action != TLvStartAction::saRun)
-            return AnswerOnTerminal(start);
+        return AnswerOnTerminal(ReadStartArguments(arguments));
     }
 
     QApplication application(argc, argv);
