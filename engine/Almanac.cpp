@@ -31,7 +31,7 @@ TAlmanacDays* AlmanacDaysOf(TLumivoAlmanac& Almanac) {
 }
 
 void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPlace& Place,
-                      TSearchUTDays& Around) {
+                      TSearchUTDays& Around, TMomentJobs* Moment) {
     constexpr int Count = SearchDayCount + 1;
     if (!SearchedFor(Shared, Place, DeltaT)) {
         Shared = TAlmanacDays{};
@@ -51,9 +51,17 @@ void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPla
             }
         }
     }
-    // A day that is not held takes a slot no day of this date needs.
+    // A day that is not held takes a slot no day of this date needs; the days
+    // that are missing a part are searched together.
+    TSearchUTDayFill Fills[Count];
+    int FillCount = 0;
     for (int i = 0; i < Count; ++i) {
+        const bool WithMoon = i < SearchDayCount;
         if (SlotOf[i] >= 0) {
+            TSearchUTDay& Day = Shared.Days[SlotOf[i]];
+            if (WithMoon && !Day.HasMoon) {
+                Fills[FillCount++] = {&Day, Day.JD, false, true};
+            }
             continue;
         }
         int s = 0;
@@ -62,15 +70,12 @@ void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPla
         }
         Taken[s] = true;
         SlotOf[i] = s;
-        CalcSearchUTDay(JD + (i - 1), DeltaT, Place, Shared.Days[s]);
         Shared.Filled[s] = true;
+        Fills[FillCount++] = {&Shared.Days[s], JD + (i - 1), true, WithMoon};
     }
+    SearchUTDays({Fills, static_cast<std::size_t>(FillCount)}, DeltaT, Place, Moment);
     for (int i = 0; i < Count; ++i) {
-        TSearchUTDay& Day = Shared.Days[SlotOf[i]];
-        if (i < SearchDayCount && !Day.HasMoon) {
-            AddMoonSearch(DeltaT, Place, Day);
-        }
-        Around[i] = &Day;
+        Around[i] = &Shared.Days[SlotOf[i]];
     }
 }
 

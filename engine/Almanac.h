@@ -19,7 +19,8 @@ struct TAlmanacDays {
 TAlmanacDays* AlmanacDaysOf(TLumivoAlmanac& Almanac);
 // The UT days JD-1 .. JD+2 around a zone day, the Moon's on the first three,
 // taken from Shared where it holds them and searched into it where not.
+// The moment's positions ride along in the search where given.
 void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPlace& Place,
-                      TSearchUTDays& Around);
+                      TSearchUTDays& Around, TMomentJobs* Moment);
 
 } // namespace LumivoEngine

@@ -87,10 +87,13 @@ TSinCos ObliquityOf(double JDE) {
 }
 
 void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat) {
-    const double SinLon = std::sin(Body.Lon);
-    Body.RA = NormalizeAngle(
-        std::atan2(SinLon * Obliquity.Cos - TanLat * Obliquity.Sin, std::cos(Body.Lon)));
-    Body.Dec = std::asin(Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * SinLon);
+    EclipticToEquatorial(Body, Obliquity, Lat, TanLat, SinCosOf(Body.Lon));
+}
+
+void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat,
+                          TSinCos Lon) {
+    Body.RA = NormalizeAngle(std::atan2(Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin, Lon.Cos));
+    Body.Dec = std::asin(Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin);
 }
 
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST) {

@@ -23,6 +23,9 @@ TSinCos ObliquityOf(double JDE);
 // RA and Dec from the record's ecliptic Lat and Lon, the obliquity and the
 // latitude's sine, cosine and tangent given.
 void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat);
+// The same with the longitude's sine and cosine given too.
+void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat,
+                          TSinCos Lon);
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);
 // The same with the declination's and the latitude's sine and cosine given.

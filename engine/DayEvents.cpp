@@ -65,18 +65,22 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
     SelectMoonEvents(Zone, MoonDays, MoonTimes);
 }
 
-void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
-                   TBodyData& MoonTimes) {
-    const double JD = StartOfUTDay(JD0);
-    TSearchUTDay Days[SearchDayCount + 1];
-    TSearchUTDays Around{};
+void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,
+                      TSearchUTDay (&Days)[SearchDayCount + 1], TSearchUTDays& Around,
+                      TMomentJobs* Moment) {
+    TSearchUTDayFill Fills[SearchDayCount + 1];
     for (int i = 0; i <= SearchDayCount; ++i) {
-        CalcSearchUTDay(JD + (i - 1), DeltaT, Place, Days[i]);
-        if (i < SearchDayCount) {
-            AddMoonSearch(DeltaT, Place, Days[i]);
-        }
+        Fills[i] = {&Days[i], JD + (i - 1), true, i < SearchDayCount};
         Around[i] = &Days[i];
     }
+    SearchUTDays(Fills, DeltaT, Place, Moment);
+}
+
+void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
+                   TBodyData& MoonTimes) {
+    TSearchUTDay Days[SearchDayCount + 1];
+    TSearchUTDays Around{};
+    SearchDaysAround(StartOfUTDay(JD0), DeltaT, Place, Days, Around, nullptr);
     SelectDayEvents(Around, Place, Zone, SunTimes, MoonTimes);
 }
 

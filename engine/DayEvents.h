@@ -15,6 +15,11 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
                      TBodyData& SunTimes, TBodyData& MoonTimes);
 // The UT day in which the zone's calendar day starting at JD0 (0 h UT of its date) lies.
 double StartOfUTDay(double JD0);
+// Searches the UT days JD-1 .. JD+2 around a zone day starting in the UT day
+// JD into Days, the moment's positions riding along where given.
+void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,
+                      TSearchUTDay (&Days)[SearchDayCount + 1], TSearchUTDays& Around,
+                      TMomentJobs* Moment);
 // The Sun's and the Moon's events of the zone's calendar day JD0 (0 h UT of
 // its date) in zone hours, from the searches of the UT day and its two
 // neighbours, which both bodies share.

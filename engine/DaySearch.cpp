@@ -3,8 +3,6 @@
 // searches of every zone day around it.
 #include "engine/DaySearch.h"
 
-#include "engine/Moon.h"
-#include "engine/Sun.h"
 #include "engine/TimeScales.h"
 
 #include <cmath>
@@ -25,45 +23,110 @@ constexpr TAltitude Astronomical{AstronomicalAltitude, SinAstronomicalAltitude};
 constexpr TAltitude SunAltitudes[SunAltitudeCount] = {Horizon, Civil, Nautical, Astronomical};
 constexpr double SecondsPerDay = 86400;
 
-// The Moon at the second instant of a day: its search reads the horizon
-// correction (diameter and parallax) of the first position only.
-void MoonDirectionAt(double JDE, TSearchPosition& Position) {
-    double SinSunM = 0;
-    const double SunLon = SunLongitudeAt(JDE, SinSunM);
-    TBodyData Moon; // filled by CalcMoonDirection
-    CalcMoonDirection(Moon, JDE, SunLon, SinSunM, ObliquityOf(JDE));
-    Position = SearchPositionOf(Moon);
+constexpr int MaxFills = SearchDayCount + 1;
+
+// The Sun's part of the days that take it: the clock, the obliquity and the
+// Sun at 0 h UT with its times for the four altitudes.
+void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
+                    TMomentJobs* Moment) {
+    TSunJob Jobs[MaxFills + 1];
+    TBodyData Suns[MaxFills]; // filled by CalcSunEquatorials
+    TSearchUTDay* Days[MaxFills];
+    int n = 0;
+    for (const TSearchUTDayFill& Fill : Fills) {
+        if (!Fill.Sun) {
+            continue;
+        }
+        TSearchUTDay& Day = *Fill.Day;
+        // Every field of the Sun's part is written; the Moon's waits for its own search.
+        Day.HasMoon = false;
+        Day.JD = Fill.JD;
+        Day.Clock = SiderealDayOf(Fill.JD);
+        const double JDE = Fill.JD + DeltaT / SecondsPerDay;
+        Day.Obliquity = ObliquityOf(JDE);
+        Jobs[n] = {JDE, Day.Obliquity, &Suns[n], 0.0};
+        Days[n++] = &Day;
+    }
+    if (Moment != nullptr) {
+        Jobs[n] = Moment->Sun;
+    }
+    CalcSunEquatorials({Jobs, static_cast<std::size_t>(n + (Moment != nullptr ? 1 : 0))});
+    if (Moment != nullptr) {
+        Moment->Sun = Jobs[n];
+    }
+    for (int i = 0; i < n; ++i) {
+        TSearchUTDay& Day = *Days[i];
+        Day.SinSunM = Jobs[i].SinMeanAnomaly;
+        Day.SunLon = Suns[i].Lon;
+        Day.Sun = SearchPositionOf(Suns[i]);
+    }
+    for (int i = 0; i < n; ++i) {
+        TSearchUTDay& Day = *Days[i];
+        for (int a = 0; a < SunAltitudeCount; ++a) {
+            const TAltitude& Altitude = SunAltitudes[a];
+            Day.SunTimes[a] = PositionTimesOf(Day.Sun, Place, Altitude.SinH0, Altitude.H0 == 0);
+        }
+    }
+}
+
+// The Moon's part of the days that take it: the Moon at 0 h UT, which shares
+// the Sun and the obliquity with the Sun's part, and at 12 h UT, whose search
+// reads the horizon correction (diameter and parallax) of the first position only.
+void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
+                     TMomentJobs* Moment) {
+    constexpr int Jobs = 2 * MaxFills + 1;
+    TMoonDirectionJob Directions[Jobs];
+    TBodyData Moons[Jobs]; // filled by CalcMoonDirections
+    TSearchUTDay* Days[MaxFills];
+    int n = 0;
+    for (const TSearchUTDayFill& Fill : Fills) {
+        if (!Fill.Moon) {
+            continue;
+        }
+        TSearchUTDay& Day = *Fill.Day;
+        Directions[2 * n] = {Day.JD + DeltaT / SecondsPerDay,
+                             Day.SunLon,
+                             Day.SinSunM,
+                             Day.Obliquity,
+                             &Moons[2 * n],
+                             0.0};
+        const double JDE = Day.JD + 0.5 + DeltaT / SecondsPerDay;
+        double SinSunM = 0;
+        const double SunLon = SunLongitudeAt(JDE, SinSunM);
+        Directions[2 * n + 1] = {JDE, SunLon, SinSunM, ObliquityOf(JDE), &Moons[2 * n + 1], 0.0};
+        Days[n++] = &Day;
+    }
+    if (Moment != nullptr) {
+        Moment->Moon.SunLon = Moment->Sun.Sun->Lon;
+        Moment->Moon.SinSunM = Moment->Sun.SinMeanAnomaly;
+        Directions[2 * n] = Moment->Moon;
+    }
+    CalcMoonDirections({Directions, static_cast<std::size_t>(2 * n + (Moment != nullptr ? 1 : 0))});
+    if (Moment != nullptr) {
+        Moment->Moon = Directions[2 * n];
+    }
+    for (int i = 0; i < n; ++i) {
+        CalcMoonDistance(Moons[2 * i], Directions[2 * i].TrueAnomaly);
+    }
+    for (int i = 0; i < n; ++i) {
+        TSearchUTDay& Day = *Days[i];
+        Day.Moon1 = SearchPositionOf(Moons[2 * i]);
+        Day.Moon2 = SearchPositionOf(Moons[2 * i + 1]);
+    }
+    for (int i = 0; i < n; ++i) {
+        TSearchUTDay& Day = *Days[i];
+        Day.MoonTimes1 = PositionTimesOf(Day.Moon1, Place, 0.0);
+        Day.MoonTimes2 = PositionTimesOf(Day.Moon2, Place, 0.0);
+        Day.HasMoon = true;
+    }
 }
 
 } // namespace
 
-void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay& Day) {
-    // Every field of the Sun's part is written; the Moon's waits for AddMoonSearch.
-    Day.HasMoon = false;
-    Day.JD = JD;
-    Day.Clock = SiderealDayOf(JD);
-    const double JDE = JD + DeltaT / SecondsPerDay;
-    Day.Obliquity = ObliquityOf(JDE);
-    TBodyData Sun; // filled by CalcSunEquatorial
-    CalcSunEquatorial(Sun, JDE, Day.Obliquity, Day.SinSunM);
-    Day.SunLon = Sun.Lon;
-    Day.Sun = SearchPositionOf(Sun);
-    for (int a = 0; a < SunAltitudeCount; ++a) {
-        const TAltitude& Altitude = SunAltitudes[a];
-        Day.SunTimes[a] = PositionTimesOf(Day.Sun, Place, Altitude.SinH0, Altitude.H0 == 0);
-    }
-}
-
-void AddMoonSearch(double DeltaT, const TPlace& Place, TSearchUTDay& Day) {
-    // The day's start shares the Sun and the obliquity with the Sun's search.
-    TBodyData Moon; // filled by CalcMoonGeocentric
-    CalcMoonGeocentric(Moon, Day.JD + DeltaT / SecondsPerDay, Day.SunLon, Day.SinSunM,
-                       Day.Obliquity);
-    Day.Moon1 = SearchPositionOf(Moon);
-    MoonDirectionAt(Day.JD + 0.5 + DeltaT / SecondsPerDay, Day.Moon2);
-    Day.MoonTimes1 = PositionTimesOf(Day.Moon1, Place, 0.0);
-    Day.MoonTimes2 = PositionTimesOf(Day.Moon2, Place, 0.0);
-    Day.HasMoon = true;
+void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
+                  TMomentJobs* Moment) {
+    SearchSunParts(Fills, DeltaT, Place, Moment);
+    SearchMoonParts(Fills, DeltaT, Place, Moment);
 }
 
 void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result) {

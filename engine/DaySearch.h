@@ -3,7 +3,11 @@
 #pragma once
 
 #include "engine/Coordinates.h"
+#include "engine/Moon.h"
 #include "engine/RiseSet.h"
+#include "engine/Sun.h"
+
+#include <span>
 
 namespace LumivoEngine {
 
@@ -42,10 +46,26 @@ struct TSearchUTDay {
     TSearchPosition Moon1, Moon2;
     TPositionTimes MoonTimes1, MoonTimes2;
 };
-// The Sun's part of the UT day starting at JD for a place.
-void CalcSearchUTDay(double JD, double DeltaT, const TPlace& Place, TSearchUTDay& Day);
-// Adds the Moon's part to a day that has the Sun's.
-void AddMoonSearch(double DeltaT, const TPlace& Place, TSearchUTDay& Day);
+// One UT day to search: with Sun, its Sun's part for the day starting at JD;
+// with Moon, its Moon's part added, which reads the Sun's part (searched here
+// or already held by the day).
+struct TSearchUTDayFill {
+    TSearchUTDay* Day;
+    double JD;
+    bool Sun, Moon;
+};
+// Searches up to SearchDayCount + 1 days for a place together: each step is
+// taken for every day before the next, so that the library calls of different
+// days overlap; every value is the same as from a day searched alone.
+// The Sun and the Moon at the moment of a calculation may ride along in the
+// same steps (the Moon reads the Sun's longitude and mean anomaly at its
+// instant); the Moon's distance is left to the caller.
+struct TMomentJobs {
+    TSunJob Sun;
+    TMoonDirectionJob Moon;
+};
+void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
+                  TMomentJobs* Moment = nullptr);
 
 // The UT days JD-1 .. JD+2 around a zone day starting in the UT day JD; the
 // Moon's part is read of the first three.

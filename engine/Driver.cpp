@@ -68,11 +68,10 @@ struct TMomentBodies {
     TVector MoonVector;
 };
 
-// The Sun with azimuth and altitude when the place and the sidereal angle are known.
-void CalcSunAt(const TPlace& Place, double JDE, TSinCos Obliquity, double Theta,
-               TMomentBodies& Bodies, double& SinSunM) {
+// The Sun's azimuth and altitude when the place and the sidereal angle are
+// known, and its vector, once its equatorial position is there.
+void FinishSunAt(const TPlace& Place, double Theta, TMomentBodies& Bodies) {
     TBodyData& Sun = Bodies.Sun;
-    CalcSunEquatorial(Sun, JDE, Obliquity, SinSunM);
     const TSinCos Dec = SinCosOf(Sun.Dec);
     if (!std::isnan(Place.Lat) && !std::isnan(Theta)) {
         EquatorialToHorizontal(Sun, Dec, Place.LatTrig, Theta);
@@ -80,11 +79,11 @@ void CalcSunAt(const TPlace& Place, double JDE, TSinCos Obliquity, double Theta,
     Bodies.SunVector = CartesianOf(Sun.RA, Dec, Sun.Distance);
 }
 
-// The Moon seen from the observer when the sidereal angle is known.
-void CalcMoonAt(const TPlace& Place, double JDE, TSinCos Obliquity, double Theta, double SinSunM,
-                TMomentBodies& Bodies) {
+// The Moon seen from the observer when the sidereal angle is known, once its
+// geocentric direction is there, with the true anomaly that its distance needs.
+void FinishMoonAt(const TPlace& Place, double Theta, double TrueAnomaly, TMomentBodies& Bodies) {
     TBodyData& Moon = Bodies.Moon;
-    CalcMoonGeocentric(Moon, JDE, Bodies.Sun.Lon, SinSunM, Obliquity);
+    CalcMoonDistance(Moon, TrueAnomaly);
     Bodies.MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Moon.Distance);
     if (!std::isnan(Theta)) {
         CalcTopocentric(Bodies.Observer, Place.LatTrig, Bodies.MoonVector, Moon, Theta);
@@ -169,23 +168,26 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     TMomentBodies Bodies; // each part filled by the routine that computes it
     CalcObserverPosition(Bodies.Observer, Place, HeightKm, GMST);
     // The Sun and the Moon at the same moment share the obliquity and the
-    // Sun's mean anomaly.
+    // Sun's mean anomaly; they are computed in the same steps as the searched
+    // days, whose library calls they overlap.
     const TSinCos Obliquity = ObliquityOf(JDE);
-    double SinSunM = 0;
-    CalcSunAt(Place, JDE, Obliquity, Theta, Bodies, SinSunM);
-    CalcMoonAt(Place, JDE, Obliquity, Theta, SinSunM, Bodies);
+    TMomentJobs Jobs{{JDE, Obliquity, &Bodies.Sun, 0.0},
+                     {JDE, 0.0, 0.0, Obliquity, &Bodies.Moon, 0.0}};
+    TSearchUTDay Days[SearchDayCount + 1]; // the searched days without an almanac
+    TSearchUTDays Around{};
+    if (Shared != nullptr) {
+        TakeSearchUTDays(*Shared, StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Around, &Jobs);
+    } else {
+        SearchDaysAround(StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Days, Around, &Jobs);
+    }
+    FinishSunAt(Place, Theta, Bodies);
+    FinishMoonAt(Place, Theta, Jobs.Moon.TrueAnomaly, Bodies);
 
     StoreSun(Bodies, Data);
     StoreMoon(Bodies, Data);
     TBodyData SunTimes; // filled by the day's selection
     TBodyData MoonTimes;
-    if (Shared != nullptr) {
-        TSearchUTDays Around{};
-        TakeSearchUTDays(*Shared, StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Around);
-        SelectDayEvents(Around, Place, Zone.InHours(), SunTimes, MoonTimes);
-    } else {
-        CalcDayEvents(Zone.InHours(), Moment.JD0, Data.DeltaT, Place, SunTimes, MoonTimes);
-    }
+    SelectDayEvents(Around, Place, Zone.InHours(), SunTimes, MoonTimes);
     StoreSunEvents(SunTimes, Data);
     Data.MoonRise = MoonTimes.Rise;
     Data.MoonTransit = MoonTimes.Transit;

@@ -5,6 +5,7 @@
 #include "engine/Classify.h"
 #include "engine/Constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace LumivoEngine {
@@ -48,30 +49,109 @@ void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVect
     Moon.TopoRA = NormalizeAngle(std::atan2(y, x));
 }
 
+namespace {
+
+// The values of one instant's direction that the later steps read.
+struct TMoonSteps {
+    double l, Mm, N, Ev, Ae, Mc, Ec, lc, lt, Nc;
+    double SinArg, CosArg;
+    TSinCos Lat, Lon;
+    double TanLat;
+};
+
+// The mean orbit and the evection.
+void MeanOrbitStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
+    *Job.Moon = TBodyData{};
+    const double D = Job.JDE - OrbitEpoch;
+    S.l = DailyMotion * D + MeanLonAtEpoch;
+    S.Mm = S.l - PerigeeRate * D - PerigeeAtEpoch;
+    S.N = NodeAtEpoch - NodeRate * D;
+    S.Ev = Evection * std::sin(2 * (S.l - Job.SunLon) - S.Mm);
+}
+
+// The corrected anomaly with the equation of the centre.
+void AnomalyStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
+    S.Ae = AnnualEquation * Job.SinSunM;
+    const double A3 = ThirdCorrection * Job.SinSunM;
+    S.Mc = S.Mm + S.Ev - S.Ae - A3;
+    S.Ec = CentreEquation * std::sin(S.Mc);
+    const double A4 = FourthCorrection * std::sin(2 * S.Mc);
+    S.lc = S.l + S.Ev + S.Ec - S.Ae + A4;
+}
+
+// The variation gives the true orbital longitude; the node is corrected.
+void VariationStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
+    const double V = Variation * std::sin(2 * (S.lc - Job.SunLon));
+    S.lt = S.lc + V;
+    S.Nc = S.N - NodeCorrection * Job.SinSunM;
+}
+
+void NodeDistanceStep(TMoonSteps& S) {
+    S.SinArg = std::sin(S.lt - S.Nc);
+    S.CosArg = std::cos(S.lt - S.Nc);
+}
+
+void EclipticStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
+    TBodyData& Moon = *Job.Moon;
+    Moon.Lon = NormalizeAngle(std::atan2(S.SinArg * std::cos(Inclination), S.CosArg) + S.Nc);
+    Moon.Lat = std::asin(S.SinArg * std::sin(Inclination));
+    Moon.TrueLon = S.lt;
+}
+
+void EclipticTrigStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
+    const TBodyData& Moon = *Job.Moon;
+    S.Lat = SinCosOf(Moon.Lat);
+    S.TanLat = std::tan(Moon.Lat);
+    S.Lon = SinCosOf(Moon.Lon);
+}
+
+void EquatorialStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
+    EclipticToEquatorial(*Job.Moon, Job.Obliquity, S.Lat, S.TanLat, S.Lon);
+    Job.TrueAnomaly = S.Mc + S.Ec;
+}
+
+// At most this many instants share one pass of the steps.
+constexpr std::size_t MoonBatch = 8;
+
+void CalcMoonBatch(std::span<TMoonDirectionJob> Jobs) {
+    TMoonSteps Steps[MoonBatch];
+    const std::size_t n = Jobs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        MeanOrbitStep(Jobs[i], Steps[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        AnomalyStep(Jobs[i], Steps[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        VariationStep(Jobs[i], Steps[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        NodeDistanceStep(Steps[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        EclipticStep(Jobs[i], Steps[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        EclipticTrigStep(Jobs[i], Steps[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        EquatorialStep(Jobs[i], Steps[i]);
+    }
+}
+
+} // namespace
+
+void CalcMoonDirections(std::span<TMoonDirectionJob> Jobs) {
+    for (std::size_t First = 0; First < Jobs.size(); First += MoonBatch) {
+        CalcMoonBatch(Jobs.subspan(First, std::min(MoonBatch, Jobs.size() - First)));
+    }
+}
+
 double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
                          TSinCos Obliquity) {
-    Moon = TBodyData{};
-    const double D = JDE - OrbitEpoch;
-    const double l = DailyMotion * D + MeanLonAtEpoch;
-    const double Mm = l - PerigeeRate * D - PerigeeAtEpoch;
-    const double N = NodeAtEpoch - NodeRate * D;
-    const double Ev = Evection * std::sin(2 * (l - SunLon) - Mm);
-    const double Ae = AnnualEquation * SinSunM;
-    const double A3 = ThirdCorrection * SinSunM;
-    const double Mc = Mm + Ev - Ae - A3;
-    const double Ec = CentreEquation * std::sin(Mc);
-    const double A4 = FourthCorrection * std::sin(2 * Mc);
-    const double lc = l + Ev + Ec - Ae + A4;
-    const double V = Variation * std::sin(2 * (lc - SunLon));
-    const double lt = lc + V;
-    const double Nc = N - NodeCorrection * SinSunM;
-
-    const double SinArg = std::sin(lt - Nc);
-    Moon.Lon = NormalizeAngle(std::atan2(SinArg * std::cos(Inclination), std::cos(lt - Nc)) + Nc);
-    Moon.Lat = std::asin(SinArg * std::sin(Inclination));
-    Moon.TrueLon = lt;
-    EclipticToEquatorial(Moon, Obliquity, SinCosOf(Moon.Lat), std::tan(Moon.Lat));
-    return Mc + Ec;
+    TMoonDirectionJob Job{JDE, SunLon, SinSunM, Obliquity, &Moon, 0.0};
+    CalcMoonDirections({&Job, 1});
+    return Job.TrueAnomaly;
 }
 
 void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly) {

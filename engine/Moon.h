@@ -5,6 +5,8 @@
 #include "engine/BodyData.h"
 #include "engine/Coordinates.h"
 
+#include <span>
+
 namespace LumivoEngine {
 
 // The Moon at JDE from the Sun at the same JDE; with an observer and a finite
@@ -27,6 +29,18 @@ void CalcMoonGeocentric(TBodyData& Moon, double JDE, double SunLon, double SinSu
 // anomaly (corrected anomaly plus the equation of the centre) that they need.
 double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
                          TSinCos Obliquity);
+// One instant of a batch of Moon directions: what CalcMoonDirection reads,
+// the record it fills and the true anomaly it returns.
+struct TMoonDirectionJob {
+    double JDE, SunLon, SinSunM;
+    TSinCos Obliquity;
+    TBodyData* Moon;
+    double TrueAnomaly;
+};
+// CalcMoonDirection for several instants, each step taken for all of them
+// before the next, so that the library calls of different instants follow
+// each other and overlap; every value comes out as from CalcMoonDirection.
+void CalcMoonDirections(std::span<TMoonDirectionJob> Jobs);
 // Distance, diameter and parallax of the Moon from its true anomaly.
 void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly);
 // PhaseAngle, PhaseNumber and PhaseIndex of a Moon with TrueLon set.

@@ -3,6 +3,7 @@
 
 #include "engine/Constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace LumivoEngine {
@@ -32,19 +33,53 @@ double LongitudeOf(const TSunAnomaly& A) {
     return NormalizeAngle(A.Nu + LonOfPerigee);
 }
 
-} // namespace
-
-void CalcSunEcliptic(TBodyData& Sun, double JDE, double& SinMeanAnomaly) {
+// Zeroes the record, then the longitude and the mean anomaly; returns the true anomaly.
+double LongitudeStep(TBodyData& Sun, double JDE, double& SinMeanAnomaly) {
     Sun = TBodyData{};
     const TSunAnomaly A = SunAnomalyAt(JDE);
     SinMeanAnomaly = A.SinM;
     Sun.Lon = LongitudeOf(A);
     Sun.Lat = 0;
     Sun.MeanAnomaly = A.M;
-    const double Rho = (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(A.Nu));
+    return A.Nu;
+}
+
+void DistanceStep(TBodyData& Sun, double TrueAnomaly) {
+    const double Rho =
+        (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(TrueAnomaly));
     Sun.Diameter = DiameterAtMeanDistance / Rho;
     Sun.Distance = Rho * SemiMajorAxis;
     Sun.Parallax = EarthRadius / Sun.Distance;
+}
+
+// The Sun's latitude is 0, whose sine, cosine and tangent are exactly 0, 1 and 0.
+void EquatorialStep(TBodyData& Sun, TSinCos Obliquity, TSinCos Lon) {
+    EclipticToEquatorial(Sun, Obliquity, {0.0, 1.0}, 0.0, Lon);
+}
+
+// At most this many instants share one pass of the steps.
+constexpr std::size_t SunBatch = 8;
+
+void CalcSunBatch(std::span<TSunJob> Jobs) {
+    double TrueAnomaly[SunBatch];
+    TSinCos Lon[SunBatch];
+    const std::size_t n = Jobs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        TrueAnomaly[i] = LongitudeStep(*Jobs[i].Sun, Jobs[i].JDE, Jobs[i].SinMeanAnomaly);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        DistanceStep(*Jobs[i].Sun, TrueAnomaly[i]);
+        Lon[i] = SinCosOf(Jobs[i].Sun->Lon);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        EquatorialStep(*Jobs[i].Sun, Jobs[i].Obliquity, Lon[i]);
+    }
+}
+
+} // namespace
+
+void CalcSunEcliptic(TBodyData& Sun, double JDE, double& SinMeanAnomaly) {
+    DistanceStep(Sun, LongitudeStep(Sun, JDE, SinMeanAnomaly));
 }
 
 double SunLongitudeAt(double JDE, double& SinMeanAnomaly) {
@@ -53,10 +88,16 @@ double SunLongitudeAt(double JDE, double& SinMeanAnomaly) {
     return LongitudeOf(A);
 }
 
+void CalcSunEquatorials(std::span<TSunJob> Jobs) {
+    for (std::size_t First = 0; First < Jobs.size(); First += SunBatch) {
+        CalcSunBatch(Jobs.subspan(First, std::min(SunBatch, Jobs.size() - First)));
+    }
+}
+
 void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly) {
-    CalcSunEcliptic(Sun, JDE, SinMeanAnomaly);
-    // The Sun's latitude is 0, whose sine, cosine and tangent are exactly 0, 1 and 0.
-    EclipticToEquatorial(Sun, Obliquity, {0.0, 1.0}, 0.0);
+    TSunJob Job{JDE, Obliquity, &Sun, 0.0};
+    CalcSunEquatorials({&Job, 1});
+    SinMeanAnomaly = Job.SinMeanAnomaly;
 }
 
 void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST) {

@@ -4,6 +4,8 @@
 #include "engine/BodyData.h"
 #include "engine/Coordinates.h"
 
+#include <span>
+
 namespace LumivoEngine {
 
 // The Sun's ecliptic position, mean anomaly, distance, diameter and parallax
@@ -17,5 +19,15 @@ void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST);
 // The Sun at JDE without azimuth and altitude, the obliquity at JDE given; also
 // gives the sine of the mean anomaly.
 void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly);
+// One instant of a batch of Suns: what CalcSunEquatorial reads and fills.
+struct TSunJob {
+    double JDE;
+    TSinCos Obliquity;
+    TBodyData* Sun;
+    double SinMeanAnomaly;
+};
+// CalcSunEquatorial for several instants, each step taken for all of them
+// before the next, so that their library calls overlap; the same values.
+void CalcSunEquatorials(std::span<TSunJob> Jobs);
 
 } // namespace LumivoEngine
