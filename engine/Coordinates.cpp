@@ -87,13 +87,14 @@ TSinCos ObliquityOf(double JDE) {
 }
 
 void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat) {
-    EclipticToEquatorial(Body, Obliquity, Lat, TanLat, SinCosOf(Body.Lon));
+    const TEquatorial Equatorial = EquatorialOf(Obliquity, Lat, TanLat, SinCosOf(Body.Lon));
+    Body.RA = Equatorial.RA;
+    Body.Dec = Equatorial.Dec;
 }
 
-void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat,
-                          TSinCos Lon) {
-    Body.RA = NormalizeAngle(std::atan2(Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin, Lon.Cos));
-    Body.Dec = std::asin(Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin);
+TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon) {
+    return {NormalizeAngle(std::atan2(Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin, Lon.Cos)),
+            std::asin(Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin)};
 }
 
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST) {

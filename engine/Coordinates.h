@@ -23,9 +23,12 @@ TSinCos ObliquityOf(double JDE);
 // RA and Dec from the record's ecliptic Lat and Lon, the obliquity and the
 // latitude's sine, cosine and tangent given.
 void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat);
-// The same with the longitude's sine and cosine given too.
-void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat,
-                          TSinCos Lon);
+// RA and Dec of an ecliptic position whose latitude's sine, cosine and
+// tangent and longitude's sine and cosine are given.
+struct TEquatorial {
+    double RA, Dec;
+};
+TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon);
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);
 // The same with the declination's and the latitude's sine and cosine given.

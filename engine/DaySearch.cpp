@@ -30,7 +30,6 @@ constexpr int MaxFills = SearchDayCount + 1;
 void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
                     TMomentJobs* Moment) {
     TSunJob Jobs[MaxFills + 1];
-    TBodyData Suns[MaxFills]; // filled by CalcSunEquatorials
     TSearchUTDay* Days[MaxFills];
     int n = 0;
     for (const TSearchUTDayFill& Fill : Fills) {
@@ -44,7 +43,7 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
         Day.Clock = SiderealDayOf(Fill.JD);
         const double JDE = Fill.JD + DeltaT / SecondsPerDay;
         Day.Obliquity = ObliquityOf(JDE);
-        Jobs[n] = {JDE, Day.Obliquity, &Suns[n], 0.0};
+        Jobs[n] = {JDE, Day.Obliquity, {}};
         Days[n++] = &Day;
     }
     if (Moment != nullptr) {
@@ -56,9 +55,10 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
-        Day.SinSunM = Jobs[i].SinMeanAnomaly;
-        Day.SunLon = Suns[i].Lon;
-        Day.Sun = SearchPositionOf(Suns[i]);
+        const TSunPosition& Sun = Jobs[i].Sun;
+        Day.SinSunM = Sun.SinMeanAnomaly;
+        Day.SunLon = Sun.Lon;
+        Day.Sun = SearchPositionOf(Sun.RA, Sun.Dec, Sun.Diameter, Sun.Parallax);
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
@@ -76,7 +76,6 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
                      TMomentJobs* Moment) {
     constexpr int Jobs = 2 * MaxFills + 1;
     TMoonDirectionJob Directions[Jobs];
-    TBodyData Moons[Jobs]; // filled by CalcMoonDirections
     TSearchUTDay* Days[MaxFills];
     int n = 0;
     for (const TSearchUTDayFill& Fill : Fills) {
@@ -84,21 +83,17 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
             continue;
         }
         TSearchUTDay& Day = *Fill.Day;
-        Directions[2 * n] = {Day.JD + DeltaT / SecondsPerDay,
-                             Day.SunLon,
-                             Day.SinSunM,
-                             Day.Obliquity,
-                             &Moons[2 * n],
-                             0.0};
+        Directions[2 * n] = {
+            Day.JD + DeltaT / SecondsPerDay, Day.SunLon, Day.SinSunM, Day.Obliquity, {}, 0.0};
         const double JDE = Day.JD + 0.5 + DeltaT / SecondsPerDay;
         double SinSunM = 0;
         const double SunLon = SunLongitudeAt(JDE, SinSunM);
-        Directions[2 * n + 1] = {JDE, SunLon, SinSunM, ObliquityOf(JDE), &Moons[2 * n + 1], 0.0};
+        Directions[2 * n + 1] = {JDE, SunLon, SinSunM, ObliquityOf(JDE), {}, 0.0};
         Days[n++] = &Day;
     }
     if (Moment != nullptr) {
-        Moment->Moon.SunLon = Moment->Sun.Sun->Lon;
-        Moment->Moon.SinSunM = Moment->Sun.SinMeanAnomaly;
+        Moment->Moon.SunLon = Moment->Sun.Sun.Lon;
+        Moment->Moon.SinSunM = Moment->Sun.Sun.SinMeanAnomaly;
         Directions[2 * n] = Moment->Moon;
     }
     CalcMoonDirections({Directions, static_cast<std::size_t>(2 * n + (Moment != nullptr ? 1 : 0))});
@@ -106,12 +101,12 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
         Moment->Moon = Directions[2 * n];
     }
     for (int i = 0; i < n; ++i) {
-        CalcMoonDistance(Moons[2 * i], Directions[2 * i].TrueAnomaly);
-    }
-    for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
-        Day.Moon1 = SearchPositionOf(Moons[2 * i]);
-        Day.Moon2 = SearchPositionOf(Moons[2 * i + 1]);
+        const TMoonDirection& At0h = Directions[2 * i].Direction;
+        const TMoonDistance Distance = MoonDistanceOf(Directions[2 * i].TrueAnomaly);
+        Day.Moon1 = SearchPositionOf(At0h.RA, At0h.Dec, Distance.Diameter, Distance.Parallax);
+        const TMoonDirection& At12h = Directions[2 * i + 1].Direction;
+        Day.Moon2 = SearchPositionOf(At12h.RA, At12h.Dec, 0.0, 0.0);
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];

@@ -171,8 +171,7 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     // Sun's mean anomaly; they are computed in the same steps as the searched
     // days, whose library calls they overlap.
     const TSinCos Obliquity = ObliquityOf(JDE);
-    TMomentJobs Jobs{{JDE, Obliquity, &Bodies.Sun, 0.0},
-                     {JDE, 0.0, 0.0, Obliquity, &Bodies.Moon, 0.0}};
+    TMomentJobs Jobs{{JDE, Obliquity, {}}, {JDE, 0.0, 0.0, Obliquity, {}, 0.0}};
     TSearchUTDay Days[SearchDayCount + 1]; // the searched days without an almanac
     TSearchUTDays Around{};
     if (Shared != nullptr) {
@@ -180,6 +179,8 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     } else {
         SearchDaysAround(StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Days, Around, &Jobs);
     }
+    SunRecordOf(Jobs.Sun.Sun, Bodies.Sun);
+    MoonRecordOf(Jobs.Moon.Direction, Bodies.Moon);
     FinishSunAt(Place, Theta, Bodies);
     FinishMoonAt(Place, Theta, Jobs.Moon.TrueAnomaly, Bodies);
 

@@ -61,7 +61,6 @@ struct TMoonSteps {
 
 // The mean orbit and the evection.
 void MeanOrbitStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
-    *Job.Moon = TBodyData{};
     const double D = Job.JDE - OrbitEpoch;
     S.l = DailyMotion * D + MeanLonAtEpoch;
     S.Mm = S.l - PerigeeRate * D - PerigeeAtEpoch;
@@ -91,22 +90,24 @@ void NodeDistanceStep(TMoonSteps& S) {
     S.CosArg = std::cos(S.lt - S.Nc);
 }
 
-void EclipticStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
-    TBodyData& Moon = *Job.Moon;
+void EclipticStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
+    TMoonDirection& Moon = Job.Direction;
     Moon.Lon = NormalizeAngle(std::atan2(S.SinArg * std::cos(Inclination), S.CosArg) + S.Nc);
     Moon.Lat = std::asin(S.SinArg * std::sin(Inclination));
     Moon.TrueLon = S.lt;
 }
 
 void EclipticTrigStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
-    const TBodyData& Moon = *Job.Moon;
+    const TMoonDirection& Moon = Job.Direction;
     S.Lat = SinCosOf(Moon.Lat);
     S.TanLat = std::tan(Moon.Lat);
     S.Lon = SinCosOf(Moon.Lon);
 }
 
 void EquatorialStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
-    EclipticToEquatorial(*Job.Moon, Job.Obliquity, S.Lat, S.TanLat, S.Lon);
+    const TEquatorial Equatorial = EquatorialOf(Job.Obliquity, S.Lat, S.TanLat, S.Lon);
+    Job.Direction.RA = Equatorial.RA;
+    Job.Direction.Dec = Equatorial.Dec;
     Job.TrueAnomaly = S.Mc + S.Ec;
 }
 
@@ -147,19 +148,34 @@ void CalcMoonDirections(std::span<TMoonDirectionJob> Jobs) {
     }
 }
 
+void MoonRecordOf(const TMoonDirection& Direction, TBodyData& Moon) {
+    Moon = TBodyData{};
+    Moon.Lon = Direction.Lon;
+    Moon.Lat = Direction.Lat;
+    Moon.TrueLon = Direction.TrueLon;
+    Moon.RA = Direction.RA;
+    Moon.Dec = Direction.Dec;
+}
+
 double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
                          TSinCos Obliquity) {
-    TMoonDirectionJob Job{JDE, SunLon, SinSunM, Obliquity, &Moon, 0.0};
+    TMoonDirectionJob Job{JDE, SunLon, SinSunM, Obliquity, {}, 0.0};
     CalcMoonDirections({&Job, 1});
+    MoonRecordOf(Job.Direction, Moon);
     return Job.TrueAnomaly;
 }
 
-void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly) {
+TMoonDistance MoonDistanceOf(double TrueAnomaly) {
     const double Rho =
         (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(TrueAnomaly));
-    Moon.Diameter = DiameterAtA / Rho;
-    Moon.Parallax = ParallaxAtA / Rho;
-    Moon.Distance = Rho * SemiMajorAxis;
+    return {Rho * SemiMajorAxis, DiameterAtA / Rho, ParallaxAtA / Rho};
+}
+
+void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly) {
+    const TMoonDistance Distance = MoonDistanceOf(TrueAnomaly);
+    Moon.Diameter = Distance.Diameter;
+    Moon.Parallax = Distance.Parallax;
+    Moon.Distance = Distance.Distance;
 }
 
 void CalcMoonGeocentric(TBodyData& Moon, double JDE, double SunLon, double SinSunM,

@@ -29,19 +29,29 @@ void CalcMoonGeocentric(TBodyData& Moon, double JDE, double SunLon, double SinSu
 // anomaly (corrected anomaly plus the equation of the centre) that they need.
 double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinSunM,
                          TSinCos Obliquity);
-// One instant of a batch of Moon directions: what CalcMoonDirection reads,
-// the record it fills and the true anomaly it returns.
+// The Moon's geocentric direction at one instant.
+struct TMoonDirection {
+    double Lon, Lat, TrueLon, RA, Dec;
+};
+// One instant of a batch of Moon directions: what CalcMoonDirection reads, the
+// direction and the true anomaly it gives.
 struct TMoonDirectionJob {
     double JDE, SunLon, SinSunM;
     TSinCos Obliquity;
-    TBodyData* Moon;
+    TMoonDirection Direction;
     double TrueAnomaly;
 };
 // CalcMoonDirection for several instants, each step taken for all of them
 // before the next, so that the library calls of different instants follow
 // each other and overlap; every value comes out as from CalcMoonDirection.
 void CalcMoonDirections(std::span<TMoonDirectionJob> Jobs);
+// Zeroes the record, then fills it with a direction.
+void MoonRecordOf(const TMoonDirection& Direction, TBodyData& Moon);
 // Distance, diameter and parallax of the Moon from its true anomaly.
+struct TMoonDistance {
+    double Distance, Diameter, Parallax;
+};
+TMoonDistance MoonDistanceOf(double TrueAnomaly);
 void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly);
 // PhaseAngle, PhaseNumber and PhaseIndex of a Moon with TrueLon set.
 void CalcMoonPhase(TBodyData& Moon, double SunLon);

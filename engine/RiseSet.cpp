@@ -138,7 +138,11 @@ double InterpolateEventTime(double G, double t1, double t2, double k) {
 } // namespace
 
 TSearchPosition SearchPositionOf(const TBodyData& Body) {
-    return {Body.RA, Body.Dec, SinCosOf(Body.Dec), Body.Diameter, Body.Parallax};
+    return SearchPositionOf(Body.RA, Body.Dec, Body.Diameter, Body.Parallax);
+}
+
+TSearchPosition SearchPositionOf(double RA, double Dec, double Diameter, double Parallax) {
+    return {RA, Dec, SinCosOf(Dec), Diameter, Parallax};
 }
 
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,

@@ -13,6 +13,7 @@ struct TSearchPosition {
     double Diameter, Parallax;
 };
 TSearchPosition SearchPositionOf(const TBodyData& Body);
+TSearchPosition SearchPositionOf(double RA, double Dec, double Diameter, double Parallax);
 
 // Sidereal times of rise, transit and set of one position for one altitude.
 struct TPositionTimes {

@@ -33,18 +33,16 @@ double LongitudeOf(const TSunAnomaly& A) {
     return NormalizeAngle(A.Nu + LonOfPerigee);
 }
 
-// Zeroes the record, then the longitude and the mean anomaly; returns the true anomaly.
-double LongitudeStep(TBodyData& Sun, double JDE, double& SinMeanAnomaly) {
-    Sun = TBodyData{};
+// The longitude and the mean anomaly; returns the true anomaly.
+double LongitudeStep(TSunPosition& Sun, double JDE) {
     const TSunAnomaly A = SunAnomalyAt(JDE);
-    SinMeanAnomaly = A.SinM;
+    Sun.SinMeanAnomaly = A.SinM;
     Sun.Lon = LongitudeOf(A);
-    Sun.Lat = 0;
     Sun.MeanAnomaly = A.M;
     return A.Nu;
 }
 
-void DistanceStep(TBodyData& Sun, double TrueAnomaly) {
+void DistanceStep(TSunPosition& Sun, double TrueAnomaly) {
     const double Rho =
         (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(TrueAnomaly));
     Sun.Diameter = DiameterAtMeanDistance / Rho;
@@ -53,8 +51,10 @@ void DistanceStep(TBodyData& Sun, double TrueAnomaly) {
 }
 
 // The Sun's latitude is 0, whose sine, cosine and tangent are exactly 0, 1 and 0.
-void EquatorialStep(TBodyData& Sun, TSinCos Obliquity, TSinCos Lon) {
-    EclipticToEquatorial(Sun, Obliquity, {0.0, 1.0}, 0.0, Lon);
+void EquatorialStep(TSunPosition& Sun, TSinCos Obliquity, TSinCos Lon) {
+    const TEquatorial Equatorial = EquatorialOf(Obliquity, {0.0, 1.0}, 0.0, Lon);
+    Sun.RA = Equatorial.RA;
+    Sun.Dec = Equatorial.Dec;
 }
 
 // At most this many instants share one pass of the steps.
@@ -65,22 +65,18 @@ void CalcSunBatch(std::span<TSunJob> Jobs) {
     TSinCos Lon[SunBatch];
     const std::size_t n = Jobs.size();
     for (std::size_t i = 0; i < n; ++i) {
-        TrueAnomaly[i] = LongitudeStep(*Jobs[i].Sun, Jobs[i].JDE, Jobs[i].SinMeanAnomaly);
+        TrueAnomaly[i] = LongitudeStep(Jobs[i].Sun, Jobs[i].JDE);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        DistanceStep(*Jobs[i].Sun, TrueAnomaly[i]);
-        Lon[i] = SinCosOf(Jobs[i].Sun->Lon);
+        DistanceStep(Jobs[i].Sun, TrueAnomaly[i]);
+        Lon[i] = SinCosOf(Jobs[i].Sun.Lon);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        EquatorialStep(*Jobs[i].Sun, Jobs[i].Obliquity, Lon[i]);
+        EquatorialStep(Jobs[i].Sun, Jobs[i].Obliquity, Lon[i]);
     }
 }
 
 } // namespace
-
-void CalcSunEcliptic(TBodyData& Sun, double JDE, double& SinMeanAnomaly) {
-    DistanceStep(Sun, LongitudeStep(Sun, JDE, SinMeanAnomaly));
-}
 
 double SunLongitudeAt(double JDE, double& SinMeanAnomaly) {
     const TSunAnomaly A = SunAnomalyAt(JDE);
@@ -94,10 +90,23 @@ void CalcSunEquatorials(std::span<TSunJob> Jobs) {
     }
 }
 
+void SunRecordOf(const TSunPosition& Position, TBodyData& Sun) {
+    Sun = TBodyData{};
+    Sun.Lon = Position.Lon;
+    Sun.Lat = 0;
+    Sun.MeanAnomaly = Position.MeanAnomaly;
+    Sun.Diameter = Position.Diameter;
+    Sun.Distance = Position.Distance;
+    Sun.Parallax = Position.Parallax;
+    Sun.RA = Position.RA;
+    Sun.Dec = Position.Dec;
+}
+
 void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly) {
-    TSunJob Job{JDE, Obliquity, &Sun, 0.0};
+    TSunJob Job{JDE, Obliquity, {}};
     CalcSunEquatorials({&Job, 1});
-    SinMeanAnomaly = Job.SinMeanAnomaly;
+    SunRecordOf(Job.Sun, Sun);
+    SinMeanAnomaly = Job.Sun.SinMeanAnomaly;
 }
 
 void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST) {

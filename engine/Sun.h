@@ -8,10 +8,6 @@
 
 namespace LumivoEngine {
 
-// The Sun's ecliptic position, mean anomaly, distance, diameter and parallax
-// at JDE (CalcSunPosition without the equatorial and horizontal values), and
-// the sine of the mean anomaly, which the Moon reads.
-void CalcSunEcliptic(TBodyData& Sun, double JDE, double& SinMeanAnomaly);
 // The Sun's ecliptic longitude at JDE and the sine of its mean anomaly: what the Moon reads.
 double SunLongitudeAt(double JDE, double& SinMeanAnomaly);
 // The Sun at JDE; Lat or LST NaN skips azimuth and altitude.
@@ -19,15 +15,21 @@ void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST);
 // The Sun at JDE without azimuth and altitude, the obliquity at JDE given; also
 // gives the sine of the mean anomaly.
 void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly);
-// One instant of a batch of Suns: what CalcSunEquatorial reads and fills.
+// The Sun at one instant without azimuth and altitude, with the sine of its
+// mean anomaly, which the Moon reads.
+struct TSunPosition {
+    double Lon, MeanAnomaly, SinMeanAnomaly, RA, Dec, Diameter, Distance, Parallax;
+};
+// One instant of a batch of Suns: what CalcSunEquatorial reads and gives.
 struct TSunJob {
     double JDE;
     TSinCos Obliquity;
-    TBodyData* Sun;
-    double SinMeanAnomaly;
+    TSunPosition Sun;
 };
 // CalcSunEquatorial for several instants, each step taken for all of them
 // before the next, so that their library calls overlap; the same values.
 void CalcSunEquatorials(std::span<TSunJob> Jobs);
+// Zeroes the record, then fills it with a position.
+void SunRecordOf(const TSunPosition& Position, TBodyData& Sun);
 
 } // namespace LumivoEngine
