@@ -31,7 +31,7 @@ TAlmanacDays* AlmanacDaysOf(TLumivoAlmanac& Almanac) {
 }
 
 void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPlace& Place,
-                      TSearchUTDays& Around, TMomentJobs* Moment) {
+                      TSearchUTDays& Around, TMomentPositions* Moment) {
     constexpr int Count = SearchDayCount + 1;
     if (!SearchedFor(Shared, Place, DeltaT)) {
         Shared = TAlmanacDays{};

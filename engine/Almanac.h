@@ -21,6 +21,6 @@ TAlmanacDays* AlmanacDaysOf(TLumivoAlmanac& Almanac);
 // taken from Shared where it holds them and searched into it where not.
 // The moment's positions ride along in the search where given.
 void TakeSearchUTDays(TAlmanacDays& Shared, double JD, double DeltaT, const TPlace& Place,
-                      TSearchUTDays& Around, TMomentJobs* Moment);
+                      TSearchUTDays& Around, TMomentPositions* Moment);
 
 } // namespace LumivoEngine

@@ -15,8 +15,7 @@ double SelectField(double Zone, const TDayTimes (&Days)[DayCount], double TDayTi
     return SelectDayEvent(Zone, Days[0].*Field, Days[1].*Field, Days[2].*Field);
 }
 
-void SelectSunEvents(double Zone, const TSunDays& Days, TBodyData& Times) {
-    Times = TBodyData{};
+void SelectSunEvents(double Zone, const TSunDays& Days, TSunEvents& Times) {
     Times.NoEvent = Days.RiseSet[1].NoEvent;
     Times.Rise = SelectField(Zone, Days.RiseSet, &TDayTimes::Rise);
     Times.Transit = SelectField(Zone, Days.RiseSet, &TDayTimes::Transit);
@@ -29,8 +28,7 @@ void SelectSunEvents(double Zone, const TSunDays& Days, TBodyData& Times) {
     Times.AstronomicalTwilightEvening = SelectField(Zone, Days.Astronomical, &TDayTimes::Set);
 }
 
-void SelectMoonEvents(double Zone, const TDayTimes (&Days)[DayCount], TBodyData& Times) {
-    Times = TBodyData{};
+void SelectMoonEvents(double Zone, const TDayTimes (&Days)[DayCount], TMoonEvents& Times) {
     Times.NoEvent = Days[1].NoEvent;
     Times.Rise = SelectField(Zone, Days, &TDayTimes::Rise);
     Times.Transit = SelectField(Zone, Days, &TDayTimes::Transit);
@@ -56,7 +54,7 @@ double StartOfUTDay(double JD0) {
 }
 
 void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone,
-                     TBodyData& SunTimes, TBodyData& MoonTimes) {
+                     TSunEvents& SunTimes, TMoonEvents& MoonTimes) {
     TSunDays SunDays;
     SearchSunDays(Days, Place, Zone, SunDays);
     SelectSunEvents(Zone, SunDays, SunTimes);
@@ -67,7 +65,7 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
 
 void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,
                       TSearchUTDay (&Days)[SearchDayCount + 1], TSearchUTDays& Around,
-                      TMomentJobs* Moment) {
+                      TMomentPositions* Moment) {
     TSearchUTDayFill Fills[SearchDayCount + 1];
     for (int i = 0; i <= SearchDayCount; ++i) {
         Fills[i] = {&Days[i], JD + (i - 1), true, i < SearchDayCount};
@@ -81,7 +79,25 @@ void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, 
     TSearchUTDay Days[SearchDayCount + 1];
     TSearchUTDays Around{};
     SearchDaysAround(StartOfUTDay(JD0), DeltaT, Place, Days, Around, nullptr);
-    SelectDayEvents(Around, Place, Zone, SunTimes, MoonTimes);
+    TSunEvents Sun;
+    TMoonEvents Moon;
+    SelectDayEvents(Around, Place, Zone, Sun, Moon);
+    SunTimes = TBodyData{};
+    SunTimes.NoEvent = Sun.NoEvent;
+    SunTimes.Rise = Sun.Rise;
+    SunTimes.Transit = Sun.Transit;
+    SunTimes.Set = Sun.Set;
+    SunTimes.CivilTwilightMorning = Sun.CivilTwilightMorning;
+    SunTimes.CivilTwilightEvening = Sun.CivilTwilightEvening;
+    SunTimes.NauticalTwilightMorning = Sun.NauticalTwilightMorning;
+    SunTimes.NauticalTwilightEvening = Sun.NauticalTwilightEvening;
+    SunTimes.AstronomicalTwilightMorning = Sun.AstronomicalTwilightMorning;
+    SunTimes.AstronomicalTwilightEvening = Sun.AstronomicalTwilightEvening;
+    MoonTimes = TBodyData{};
+    MoonTimes.NoEvent = Moon.NoEvent;
+    MoonTimes.Rise = Moon.Rise;
+    MoonTimes.Transit = Moon.Transit;
+    MoonTimes.Set = Moon.Set;
 }
 
 } // namespace LumivoEngine

@@ -25,10 +25,19 @@ constexpr double SecondsPerDay = 86400;
 
 constexpr int MaxFills = SearchDayCount + 1;
 
+// The inputs of a Moon's job; its direction and true anomaly are written by CalcMoonDirections.
+void SetMoonJob(TMoonDirectionJob& Job, double JDE, double SunLon, double SinSunM,
+                TSinCos Obliquity) {
+    Job.JDE = JDE;
+    Job.SunLon = SunLon;
+    Job.SinSunM = SinSunM;
+    Job.Obliquity = Obliquity;
+}
+
 // The Sun's part of the days that take it: the clock, the obliquity and the
 // Sun at 0 h UT with its times for the four altitudes.
 void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
-                    TMomentJobs* Moment) {
+                    TMomentPositions* Moment) {
     TSunJob Jobs[MaxFills + 1];
     TSearchUTDay* Days[MaxFills];
     int n = 0;
@@ -43,15 +52,17 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
         Day.Clock = SiderealDayOf(Fill.JD);
         const double JDE = Fill.JD + DeltaT / SecondsPerDay;
         Day.Obliquity = ObliquityOf(JDE);
-        Jobs[n] = {JDE, Day.Obliquity, {}};
+        Jobs[n].JDE = JDE;
+        Jobs[n].Obliquity = Day.Obliquity;
         Days[n++] = &Day;
     }
     if (Moment != nullptr) {
-        Jobs[n] = Moment->Sun;
+        Jobs[n].JDE = Moment->JDE;
+        Jobs[n].Obliquity = Moment->Obliquity;
     }
     CalcSunEquatorials({Jobs, static_cast<std::size_t>(n + (Moment != nullptr ? 1 : 0))});
     if (Moment != nullptr) {
-        Moment->Sun = Jobs[n];
+        Moment->Sun = Jobs[n].Sun;
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
@@ -73,7 +84,7 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
 // the Sun and the obliquity with the Sun's part, and at 12 h UT, whose search
 // reads the horizon correction (diameter and parallax) of the first position only.
 void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
-                     TMomentJobs* Moment) {
+                     TMomentPositions* Moment) {
     constexpr int Jobs = 2 * MaxFills + 1;
     TMoonDirectionJob Directions[Jobs];
     TSearchUTDay* Days[MaxFills];
@@ -83,22 +94,22 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
             continue;
         }
         TSearchUTDay& Day = *Fill.Day;
-        Directions[2 * n] = {
-            Day.JD + DeltaT / SecondsPerDay, Day.SunLon, Day.SinSunM, Day.Obliquity, {}, 0.0};
+        SetMoonJob(Directions[2 * n], Day.JD + DeltaT / SecondsPerDay, Day.SunLon, Day.SinSunM,
+                   Day.Obliquity);
         const double JDE = Day.JD + 0.5 + DeltaT / SecondsPerDay;
         double SinSunM = 0;
         const double SunLon = SunLongitudeAt(JDE, SinSunM);
-        Directions[2 * n + 1] = {JDE, SunLon, SinSunM, ObliquityOf(JDE), {}, 0.0};
+        SetMoonJob(Directions[2 * n + 1], JDE, SunLon, SinSunM, ObliquityOf(JDE));
         Days[n++] = &Day;
     }
     if (Moment != nullptr) {
-        Moment->Moon.SunLon = Moment->Sun.Sun.Lon;
-        Moment->Moon.SinSunM = Moment->Sun.Sun.SinMeanAnomaly;
-        Directions[2 * n] = Moment->Moon;
+        SetMoonJob(Directions[2 * n], Moment->JDE, Moment->Sun.Lon, Moment->Sun.SinMeanAnomaly,
+                   Moment->Obliquity);
     }
     CalcMoonDirections({Directions, static_cast<std::size_t>(2 * n + (Moment != nullptr ? 1 : 0))});
     if (Moment != nullptr) {
-        Moment->Moon = Directions[2 * n];
+        Moment->Moon = Directions[2 * n].Direction;
+        Moment->MoonTrueAnomaly = Directions[2 * n].TrueAnomaly;
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
@@ -119,7 +130,7 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
 } // namespace
 
 void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
-                  TMomentJobs* Moment) {
+                  TMomentPositions* Moment) {
     SearchSunParts(Fills, DeltaT, Place, Moment);
     SearchMoonParts(Fills, DeltaT, Place, Moment);
 }

@@ -58,14 +58,18 @@ struct TSearchUTDayFill {
 // taken for every day before the next, so that the library calls of different
 // days overlap; every value is the same as from a day searched alone.
 // The Sun and the Moon at the moment of a calculation may ride along in the
-// same steps (the Moon reads the Sun's longitude and mean anomaly at its
-// instant); the Moon's distance is left to the caller.
-struct TMomentJobs {
-    TSunJob Sun;
-    TMoonDirectionJob Moon;
+// same steps: JDE and the obliquity are given, the rest is written (the Moon
+// reads the Sun's longitude and mean anomaly at its instant); the Moon's
+// distance is left to the caller.
+struct TMomentPositions {
+    double JDE;
+    TSinCos Obliquity;
+    TSunPosition Sun;
+    TMoonDirection Moon;
+    double MoonTrueAnomaly;
 };
 void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
-                  TMomentJobs* Moment = nullptr);
+                  TMomentPositions* Moment = nullptr);
 
 // The UT days JD-1 .. JD+2 around a zone day starting in the UT day JD; the
 // Moon's part is read of the first three.

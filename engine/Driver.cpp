@@ -110,7 +110,7 @@ void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
         RoundToDecimals(DistanceFromObserver(Bodies.SunVector, Bodies.Observer), 1);
 }
 
-void StoreSunEvents(const TBodyData& Times, TLumivoData& Data) {
+void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
     Data.SunRise = Times.Rise;
     Data.SunTransit = Times.Transit;
     Data.SunSet = Times.Set;
@@ -171,23 +171,25 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     // Sun's mean anomaly; they are computed in the same steps as the searched
     // days, whose library calls they overlap.
     const TSinCos Obliquity = ObliquityOf(JDE);
-    TMomentJobs Jobs{{JDE, Obliquity, {}}, {JDE, 0.0, 0.0, Obliquity, {}, 0.0}};
+    TMomentPositions Positions; // JDE and the obliquity given, the rest written by the search
+    Positions.JDE = JDE;
+    Positions.Obliquity = Obliquity;
     TSearchUTDay Days[SearchDayCount + 1]; // the searched days without an almanac
     TSearchUTDays Around{};
     if (Shared != nullptr) {
-        TakeSearchUTDays(*Shared, StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Around, &Jobs);
+        TakeSearchUTDays(*Shared, StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Around, &Positions);
     } else {
-        SearchDaysAround(StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Days, Around, &Jobs);
+        SearchDaysAround(StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Days, Around, &Positions);
     }
-    SunRecordOf(Jobs.Sun.Sun, Bodies.Sun);
-    MoonRecordOf(Jobs.Moon.Direction, Bodies.Moon);
+    SunRecordOf(Positions.Sun, Bodies.Sun);
+    MoonRecordOf(Positions.Moon, Bodies.Moon);
     FinishSunAt(Place, Theta, Bodies);
-    FinishMoonAt(Place, Theta, Jobs.Moon.TrueAnomaly, Bodies);
+    FinishMoonAt(Place, Theta, Positions.MoonTrueAnomaly, Bodies);
 
     StoreSun(Bodies, Data);
     StoreMoon(Bodies, Data);
-    TBodyData SunTimes; // filled by the day's selection
-    TBodyData MoonTimes;
+    TSunEvents SunTimes; // filled by the day's selection
+    TMoonEvents MoonTimes;
     SelectDayEvents(Around, Place, Zone.InHours(), SunTimes, MoonTimes);
     StoreSunEvents(SunTimes, Data);
     Data.MoonRise = MoonTimes.Rise;
