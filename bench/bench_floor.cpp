@@ -12,20 +12,37 @@
 // so the machine's load falls on both alike. Counters per grid input:
 // engine_ns, floor_ns, calls, and their ratio engine/floor. The recorder's
 // test of its pointer stays in the engine's time, so the ratio errs high.
+//
+// The floor lets the calls overlap as freely as the processor can. Beside it,
+// floor_chained_ns replays the same calls in the order the engine made them,
+// each argument made to wait for the previous call's result: the cost of the
+// calls if none could overlap another. ratio_chained is engine/floor_chained;
+// below 1 the engine overlaps its calls more than a chain of them would.
 #include "BenchClock.h"
 #include "EngineGrid.h"
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
 
+enum class TFunction { Sin, Cos, SinCos, Tan, Asin, Acos, Atan2, Fmod, Pow, Round };
+
+// One call in the order the engine made it.
+struct TCall {
+    TFunction Function;
+    double A, B;
+};
+
 struct TTape {
     std::vector<double> Sin, Cos, SinCos, Tan, Asin, Acos, Round;
     std::vector<double> Atan2Y, Atan2X, FmodX, FmodY, PowX, PowY;
+    std::vector<TCall> InOrder;
     std::size_t Calls() const {
         return Sin.size() + Cos.size() + SinCos.size() + Tan.size() + Asin.size() + Acos.size() +
                Round.size() + Atan2Y.size() + FmodX.size() + PowX.size();
@@ -49,39 +66,52 @@ double __real_pow(double, double);
 double __real_round(double);
 
 double __wrap_sin(double x) {
-    if (Recording)
+    if (Recording) {
         Recording->Sin.push_back(x);
+        Recording->InOrder.push_back({TFunction::Sin, x, 0});
+    }
     return __real_sin(x);
 }
 double __wrap_cos(double x) {
-    if (Recording)
+    if (Recording) {
         Recording->Cos.push_back(x);
+        Recording->InOrder.push_back({TFunction::Cos, x, 0});
+    }
     return __real_cos(x);
 }
 void __wrap_sincos(double x, double* s, double* c) {
-    if (Recording)
+    if (Recording) {
         Recording->SinCos.push_back(x);
+        Recording->InOrder.push_back({TFunction::SinCos, x, 0});
+    }
     __real_sincos(x, s, c);
 }
 double __wrap_tan(double x) {
-    if (Recording)
+    if (Recording) {
         Recording->Tan.push_back(x);
+        Recording->InOrder.push_back({TFunction::Tan, x, 0});
+    }
     return __real_tan(x);
 }
 double __wrap_asin(double x) {
-    if (Recording)
+    if (Recording) {
         Recording->Asin.push_back(x);
+        Recording->InOrder.push_back({TFunction::Asin, x, 0});
+    }
     return __real_asin(x);
 }
 double __wrap_acos(double x) {
-    if (Recording)
+    if (Recording) {
         Recording->Acos.push_back(x);
+        Recording->InOrder.push_back({TFunction::Acos, x, 0});
+    }
     return __real_acos(x);
 }
 double __wrap_atan2(double y, double x) {
     if (Recording) {
         Recording->Atan2Y.push_back(y);
         Recording->Atan2X.push_back(x);
+        Recording->InOrder.push_back({TFunction::Atan2, y, x});
     }
     return __real_atan2(y, x);
 }
@@ -89,6 +119,7 @@ double __wrap_fmod(double x, double y) {
     if (Recording) {
         Recording->FmodX.push_back(x);
         Recording->FmodY.push_back(y);
+        Recording->InOrder.push_back({TFunction::Fmod, x, y});
     }
     return __real_fmod(x, y);
 }
@@ -96,12 +127,15 @@ double __wrap_pow(double x, double y) {
     if (Recording) {
         Recording->PowX.push_back(x);
         Recording->PowY.push_back(y);
+        Recording->InOrder.push_back({TFunction::Pow, x, y});
     }
     return __real_pow(x, y);
 }
 double __wrap_round(double x) {
-    if (Recording)
+    if (Recording) {
         Recording->Round.push_back(x);
+        Recording->InOrder.push_back({TFunction::Round, x, 0});
+    }
     return __real_round(x);
 }
 }
@@ -152,6 +186,52 @@ double ReplayTape(const TTape& t) {
     return Sum;
 }
 
+double CallOf(const TCall& c) {
+    switch (c.Function) {
+    case TFunction::Sin:
+        return __real_sin(c.A);
+    case TFunction::Cos:
+        return __real_cos(c.A);
+    case TFunction::SinCos: {
+        double s = 0;
+        double co = 0;
+        __real_sincos(c.A, &s, &co);
+        return s + co;
+    }
+    case TFunction::Tan:
+        return __real_tan(c.A);
+    case TFunction::Asin:
+        return __real_asin(c.A);
+    case TFunction::Acos:
+        return __real_acos(c.A);
+    case TFunction::Atan2:
+        return __real_atan2(c.A, c.B);
+    case TFunction::Fmod:
+        return __real_fmod(c.A, c.B);
+    case TFunction::Pow:
+        return __real_pow(c.A, c.B);
+    case TFunction::Round:
+        return __real_round(c.A);
+    }
+    return 0;
+}
+
+// Zero, but unknown to the compiler: or-ing the previous result's bits masked
+// with it into an argument leaves the argument as recorded and makes it wait
+// for that result.
+volatile std::uint64_t ChainMask = 0;
+
+double ReplayChained(const std::vector<TCall>& Calls) {
+    const std::uint64_t Mask = ChainMask;
+    double Previous = 0;
+    for (TCall c : Calls) {
+        c.A = std::bit_cast<double>(std::bit_cast<std::uint64_t>(c.A) |
+                                    (std::bit_cast<std::uint64_t>(Previous) & Mask));
+        Previous = CallOf(c);
+    }
+    return Previous;
+}
+
 void BM_EngineOverFloor(benchmark::State& State) {
     using Clock = TThreadClock;
     const TTape& Tape = RecordedTape();
@@ -160,14 +240,18 @@ void BM_EngineOverFloor(benchmark::State& State) {
     double Sink = 0;
     Clock::duration Engine{};
     Clock::duration Floor{};
+    Clock::duration Chained{};
     for (auto _ : State) {
         const auto t0 = Clock::now();
         BenchGrid::CalcGrid(Data, Sink);
         const auto t1 = Clock::now();
         Sink += ReplayTape(Tape);
         const auto t2 = Clock::now();
+        Sink += ReplayChained(Tape.InOrder);
+        const auto t3 = Clock::now();
         Engine += t1 - t0;
         Floor += t2 - t1;
+        Chained += t3 - t2;
         benchmark::DoNotOptimize(Sink);
     }
     const double n = static_cast<double>(State.iterations()) * Inputs;
@@ -176,6 +260,9 @@ void BM_EngineOverFloor(benchmark::State& State) {
     State.counters["engine_ns"] = EngineNs;
     State.counters["floor_ns"] = FloorNs;
     State.counters["ratio"] = EngineNs / FloorNs;
+    const double ChainedNs = std::chrono::duration<double, std::nano>(Chained).count() / n;
+    State.counters["floor_chained_ns"] = ChainedNs;
+    State.counters["ratio_chained"] = EngineNs / ChainedNs;
     State.counters["calls"] = static_cast<double>(Tape.Calls()) / Inputs;
 }
 BENCHMARK(BM_EngineOverFloor)->Unit(benchmark::kMillisecond);
