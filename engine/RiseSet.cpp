@@ -20,7 +20,7 @@ constexpr double SecondsPerRadian = 13750.987083139757;
 // Remainder of t by 24 with the sign of t. Below 48 hours the truncated
 // quotient is -1, 0 or 1, and it is 1 exactly from t = 24 on (the division
 // cannot round a smaller t up to 1), so comparisons give the same bits.
-double SignedRemainder24(double t) {
+inline double SignedRemainder24(double t) {
     if (t < 48 && t > -48) {
         const double q = t >= 24 ? 1.0 : (t <= -24 ? -1.0 : std::copysign(0.0, t));
         return t - 24 * q;
@@ -31,7 +31,7 @@ double SignedRemainder24(double t) {
 // floor(y / 24) with the same bits: below 48 hours the quotient reaches k
 // exactly from y = 24 k on.
 // A negative y so small that y / 24 underflows to -0 floors to -0, not -1.
-double FloorDays(double y) {
+inline double FloorDays(double y) {
     constexpr double Tiny = 1e-300;
     if (y < 48 && y >= -48 && !(y < 0 && y > -Tiny)) {
         if (y >= 0) {
@@ -63,7 +63,7 @@ void UnwrapPair(TEventPair& P) {
 }
 
 // Moves the pair by whole days so that T00 <= t1 < T00 + 24.
-void PlaceInDay(TEventPair& P, double T00) {
+inline void PlaceInDay(TEventPair& P, double T00) {
     const double n = FloorDays(P.t1 - T00);
     P.t1 -= 24 * n;
     P.t2 -= 24 * n;
