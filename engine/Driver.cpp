@@ -68,23 +68,22 @@ struct TMomentBodies {
     TVector MoonVector;
 };
 
-// The Sun's azimuth and altitude when the place and the sidereal angle are
-// known, and its vector, once its equatorial position is there.
-void FinishSunAt(const TPlace& Place, double Theta, TMomentBodies& Bodies) {
+// The Sun's azimuth and altitude and the Moon seen from the observer, when
+// the place and the sidereal angle are known, once both geocentric positions
+// are there; the Moon's distance needs its true anomaly. The steps of the two
+// bodies alternate, so that their library calls overlap.
+void FinishBodiesAt(const TPlace& Place, double Theta, double MoonTrueAnomaly,
+                    TMomentBodies& Bodies) {
     TBodyData& Sun = Bodies.Sun;
-    const TSinCos Dec = SinCosOf(Sun.Dec);
-    if (!std::isnan(Place.Lat) && !std::isnan(Theta)) {
-        EquatorialToHorizontal(Sun, Dec, Place.LatTrig, Theta);
-    }
-    Bodies.SunVector = CartesianOf(Sun.RA, Dec, Sun.Distance);
-}
-
-// The Moon seen from the observer when the sidereal angle is known, once its
-// geocentric direction is there, with the true anomaly that its distance needs.
-void FinishMoonAt(const TPlace& Place, double Theta, double TrueAnomaly, TMomentBodies& Bodies) {
     TBodyData& Moon = Bodies.Moon;
-    CalcMoonDistance(Moon, TrueAnomaly);
+    CalcMoonPhase(Moon, Sun.Lon);
+    const TSinCos SunDec = SinCosOf(Sun.Dec);
+    Bodies.SunVector = CartesianOf(Sun.RA, SunDec, Sun.Distance);
+    CalcMoonDistance(Moon, MoonTrueAnomaly);
     Bodies.MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Moon.Distance);
+    if (!std::isnan(Place.Lat) && !std::isnan(Theta)) {
+        EquatorialToHorizontal(Sun, SunDec, Place.LatTrig, Theta);
+    }
     if (!std::isnan(Theta)) {
         CalcTopocentric(Bodies.Observer, Place.LatTrig, Bodies.MoonVector, Moon, Theta);
         Moon.GeoRA = Moon.RA;
@@ -93,7 +92,6 @@ void FinishMoonAt(const TPlace& Place, double Theta, double TrueAnomaly, TMoment
         Moon.Dec = Moon.TopoDec;
         EquatorialToHorizontal(Moon, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
     }
-    CalcMoonPhase(Moon, Bodies.Sun.Lon);
 }
 
 void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
@@ -183,8 +181,7 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     }
     SunRecordOf(Positions.Sun, Bodies.Sun);
     MoonRecordOf(Positions.Moon, Bodies.Moon);
-    FinishSunAt(Place, Theta, Bodies);
-    FinishMoonAt(Place, Theta, Positions.MoonTrueAnomaly, Bodies);
+    FinishBodiesAt(Place, Theta, Positions.MoonTrueAnomaly, Bodies);
 
     StoreSun(Bodies, Data);
     StoreMoon(Bodies, Data);
