@@ -49,6 +49,15 @@ bool IsOnSomeScreen(const QRect& AGeometry) {
     return screen != nullptr && screen->availableGeometry().intersects(AGeometry);
 }
 
+// The first size of the window: 900 x 600, or nine tenths of a smaller screen
+// (a notebook at 200 %), never below what its controls need.
+QSize FirstSize(const QWidget& AWindow) {
+    QSize size(900, 600);
+    if (const QScreen* screen = AWindow.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    return size.expandedTo(AWindow.minimumSizeHint());
+}
+
 } // namespace
 
 TfrmLvChart::TfrmLvChart(QWidget* AParent) : QWidget(AParent, Qt::Window) {
@@ -100,7 +109,7 @@ TfrmLvChart::TfrmLvChart(QWidget* AParent) : QWidget(AParent, Qt::Window) {
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     auto* save = new QShortcut(QKeySequence::Save, this);
     ConnectGuarded(save, &QShortcut::activated, this, &TfrmLvChart::btnSaveImageClick);
-    resize(900, 600);
+    resize(FirstSize(*this));
 }
 
 void TfrmLvChart::ShowCalculation(const TChartInput& AInput) {

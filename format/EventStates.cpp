@@ -12,18 +12,34 @@ constexpr const char* kAboveHorizon =
 constexpr const char* kBelowHorizon =
     QT_TRANSLATE_NOOP("EventStates", "ganztägig unter dem Horizont");
 
+// The Sun's declination moves at most 0.4 degrees a day, the Moon's about 7;
+// refraction lifts a body by at most 0.6 degrees.
+constexpr double kSunMargin = 1.0;
+constexpr double kMoonMargin = 7.6;
+
 constexpr TDayEvent Horizon(const char* AName, double D::*ATime, double D::*ARising,
                             double D::*ASetting, double D::*AAltitude, double D::*ADiameter,
                             const char* ANotThisDay) {
-    return {AName, ATime,     ARising,     ASetting,      AAltitude,
-            0.0,   ADiameter, ANotThisDay, kAboveHorizon, kBelowHorizon};
+    const bool sun = AAltitude == &D::SunAlt;
+    return {AName,
+            ATime,
+            ARising,
+            ASetting,
+            AAltitude,
+            0.0,
+            ADiameter,
+            ANotThisDay,
+            kAboveHorizon,
+            kBelowHorizon,
+            sun ? &D::SunDec : &D::MoonDec,
+            sun ? kSunMargin : kMoonMargin};
 }
 
 constexpr TDayEvent Twilight(const char* AName, double D::*ATime, double D::*ARising,
                              double D::*ASetting, double ADepth, const char* ANotThisDay,
                              const char* AAbove, const char* ABelow) {
-    return {AName,   ATime,   ARising,     ASetting, &D::SunAlt,
-            -ADepth, nullptr, ANotThisDay, AAbove,   ABelow};
+    return {AName,   ATime,       ARising, ASetting, &D::SunAlt, -ADepth,
+            nullptr, ANotThisDay, AAbove,  ABelow,   &D::SunDec, kSunMargin};
 }
 
 const TDayEvent kEvents[] = {
@@ -81,6 +97,16 @@ double Threshold(const TDayEvent& AEvent, const TLumivoData& AData) {
     return AEvent.EventAltitude - AData.*AEvent.Diameter / 2 / kArcMinutesPerDegree;
 }
 
+// The highest and the lowest altitude of a body's centre over a day at a
+// fixed declination, in degrees, without refraction.
+struct TCulminations {
+    double Upper, Lower;
+};
+
+TCulminations CulminationsOf(double ALat, double ADec) {
+    return {90 - std::fabs(ALat - ADec), std::fabs(ALat + ADec) - 90};
+}
+
 } // namespace
 
 std::span<const TDayEvent> DayEvents() {
@@ -100,10 +126,18 @@ TEventState EventState(const TDayEvent& AEvent, const TLumivoData& AData) {
         return TEventState::esHappens;
     if (!std::isnan(AData.*AEvent.Rising) || !std::isnan(AData.*AEvent.Setting))
         return TEventState::esNotThisDay;
-    // No crossing on the whole day: the body is on one side of the event's
-    // altitude all day, and the chosen time tells which.
-    return AData.*AEvent.Altitude > Threshold(AEvent, AData) ? TEventState::esAlwaysAbove
-                                                             : TEventState::esAlwaysBelow;
+    // No crossing found on the whole day: the body is on one side of the
+    // event's altitude all day, and the chosen time tells which, unless the
+    // day's lowest (or highest) altitude lies clearly on the other side. Then
+    // the body grazes that altitude and the search found no time for it.
+    const double threshold = Threshold(AEvent, AData);
+    const TCulminations day = CulminationsOf(AData.Lat, AData.*AEvent.Declination);
+    if (AData.*AEvent.Altitude > threshold) {
+        return day.Lower + AEvent.CulminationMargin < threshold ? TEventState::esNotThisDay
+                                                                : TEventState::esAlwaysAbove;
+    }
+    return day.Upper - AEvent.CulminationMargin > threshold ? TEventState::esNotThisDay
+                                                            : TEventState::esAlwaysBelow;
 }
 
 QString EventStateText(const TDayEvent& AEvent, const TLumivoData& AData) {

@@ -31,9 +31,15 @@ struct TDayEvent {
     // limb touches it, half the diameter (arc minutes) lower.
     double EventAltitude;
     double TLumivoData::*Diameter; // nullptr for twilights
-    const char* NotThisDay;        // e.g. "kein Mondaufgang an diesem Tag"
-    const char* AlwaysAbove;       // e.g. "ganztägig über dem Horizont"
+    const char* NotThisDay;  // e.g. "kein Mondaufgang an diesem Tag"
+    const char* AlwaysAbove; // e.g. "ganztägig über dem Horizont"
     const char* AlwaysBelow;
+    // The body's declination at the chosen time (seen as its altitude is) and
+    // how far, in degrees, its day's highest and lowest apparent altitude may
+    // lie from what that declination gives (the day's change of declination
+    // and the refraction).
+    double TLumivoData::*Declination;
+    double CulminationMargin;
 };
 
 // Every event that can be missing, in record order.

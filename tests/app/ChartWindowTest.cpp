@@ -8,6 +8,7 @@
 #include "charts/LvChart.h"
 #include "charts/YearChart.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -128,4 +129,9 @@ TEST(ChartWindowSettings, PlaceAndPageComeBackAndBadValuesGiveTheDefaults) {
     EXPECT_NE(chart->State().Geometry->size(), placed.size());
     EXPECT_EQ(chart->CurrentChart(), chart->DayChart());
     EXPECT_TRUE(TMemIniFile(folder.IniName()).SectionExists("Config"));
+    // Without a saved size the window fits the screen (the test screen is
+    // smaller than the window's usual first size).
+    const QSize screen = chart->screen()->availableGeometry().size();
+    EXPECT_LE(chart->width(), screen.width());
+    EXPECT_LE(chart->height(), screen.height());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A main window under test: built with the test's own number settings and a
 // fixed clock, with its inputs set by their object names.
+#include "NamedChild.h"
 #include "TzScope.h"
 #include "app/LvClock.h"
 #include "app/LvMain.h"
@@ -73,9 +74,7 @@ protected:
     }
 
     template <class W> W* Child(const char* AName) const {
-        auto* widget = Window->findChild<W*>(QLatin1String(AName));
-        EXPECT_NE(widget, nullptr) << AName;
-        return widget;
+        return FindNamed<W>(Window.get(), AName);
     }
     QString Text(const char* AName) const { return Child<QLineEdit>(AName)->text(); }
 

@@ -3,6 +3,7 @@
 // settings folder per test, the file's path, and answers for the name dialog
 // and the list editor.
 #include "ModalHelper.h"
+#include "NamedChild.h"
 #include "app/LvMain.h"
 #include "dialogs/ComboBoxItems.h"
 #include "platform/MemIniFile.h"
@@ -98,9 +99,7 @@ inline bool CatchesSigTerm(qint64 APid) {
 }
 
 template <class W> W* ChildOf(QWidget* AParent, const char* AName) {
-    auto* widget = AParent->findChild<W*>(QLatin1String(AName));
-    EXPECT_NE(widget, nullptr) << AName;
-    return widget;
+    return FindNamed<W>(AParent, AName);
 }
 
 // Types AName into the next name dialog and confirms it (OK) or cancels it.

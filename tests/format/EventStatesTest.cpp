@@ -50,6 +50,12 @@ TEST(EventStatesTest, PolarDayAndNightFromTheEngine) {
          "ganztägig unter dem Horizont"},
         {"December civil dawn", 69.65, QDate(2024, 12, 21), QTime(12, 0), "SunCivilTwilightMorning",
          ""},
+        // The end of the polar night: at noon the upper limb already shows,
+        // but the search finds no crossing; the Sun is far below at midnight.
+        {"January grazing rise", 69.65, QDate(2024, 1, 15), QTime(12, 0), "SunRise",
+         "kein Sonnenaufgang an diesem Tag"},
+        {"January grazing set", 69.65, QDate(2024, 1, 15), QTime(12, 0), "SunSet",
+         "kein Sonnenuntergang an diesem Tag"},
         {"Berlin rise", 52.5, QDate(2024, 3, 20), QTime(12, 0), "SunRise", ""},
         {"Berlin summer astronomical dusk", 52.5, QDate(2024, 6, 21), QTime(12, 0),
          "SunAstronomicalTwilightEvening", "ganztägig höher als 18° unter dem Horizont"},
@@ -105,6 +111,42 @@ TEST(EventStatesTest, TheAltitudeAtTheChosenTimeTellsTheSide) {
         data.SunSet = c.Set;
         data.SunAlt = c.Altitude;
         data.SunDiameter = 32; // semi-diameter 0.27°
+        // At the pole the Sun keeps its altitude all day.
+        data.Lat = 90;
+        data.SunDec = -0.25;
+        EXPECT_EQ(EventState(*rise, data), c.Expected);
+    }
+}
+
+// A body seen on one side of the event's altitude whose day reaches clearly
+// to the other side grazes that altitude: no time on this day, not all day
+// above or below.
+TEST(EventStatesTest, TheDaysCulminationsOverruleTheChosenTime) {
+    struct Case {
+        const char* Name;
+        double Altitude;
+        double Dec;
+        TEventState Expected;
+    };
+    // At 69.65° north the Sun culminates at 20.35° + Dec and is lowest at Dec - 20.35°.
+    const Case cases[] = {
+        {"above, lowest far below", -0.2, -20, TEventState::esNotThisDay},
+        {"above, lowest just below", -0.2, 19.9, TEventState::esAlwaysAbove},
+        {"above, lowest above", 5, 22, TEventState::esAlwaysAbove},
+        {"below, highest far above", -0.3, 10, TEventState::esNotThisDay},
+        {"below, highest just above", -0.3, -20, TEventState::esAlwaysBelow},
+        {"below, highest below", -5, -22, TEventState::esAlwaysBelow},
+    };
+    const TDayEvent* rise = FindDayEvent(QStringLiteral("SunRise"));
+    ASSERT_NE(rise, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLumivoData data{};
+        data.SunRise = data.SunSet = NaN;
+        data.SunAlt = c.Altitude;
+        data.SunDiameter = 32;
+        data.Lat = 69.65;
+        data.SunDec = c.Dec;
         EXPECT_EQ(EventState(*rise, data), c.Expected);
     }
 }

@@ -1,6 +1,8 @@
 // main() of every widget test: a QApplication on the offscreen platform, a
-// throw-away settings folder, and a guard that fails (and closes) a modal
-// dialog nobody answers, so a test can never hang.
+// throw-away settings folder, a guard that fails (and closes) a modal dialog
+// nobody answers, so a test can never hang, and a fresh set of modal answers
+// for every test, so an answer one test armed and never used cannot answer
+// the next test's dialog.
 #include "ModalHelper.h"
 
 #include <QApplication>
@@ -41,6 +43,10 @@ void GuardModals() {
     timer->start();
 }
 
+class TFreshModalAnswers : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ResetModals(); }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,5 +59,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     GuardModals();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TFreshModalAnswers);
     return RUN_ALL_TESTS();
 }
