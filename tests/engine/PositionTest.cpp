@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -34,6 +35,15 @@ struct BerlinMoment {
 
 double Hms(int h, int m, int s) {
     return h + m / 60.0 + s / 3600.0;
+}
+
+// The reduction of a negative angle by adding 2pi one turn at a time.
+double TurnByTurn(double x) {
+    while (x <= 0) {
+        x += TwoPi;
+    }
+    const double r = x - TwoPi * std::trunc(x / TwoPi);
+    return r < 0 ? r + TwoPi : r;
 }
 
 } // namespace
@@ -63,13 +73,6 @@ TEST(Position, NormalizeAngleReducesIntoOneTurn) {
 // must give the bits of adding 2pi one turn at a time. [-128, -64] is the
 // binade where 2pi lies half-way between two of its doubles.
 TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
-    const auto TurnByTurn = [](double x) {
-        while (x <= 0) {
-            x += TwoPi;
-        }
-        const double r = x - TwoPi * std::trunc(x / TwoPi);
-        return r < 0 ? r + TwoPi : r;
-    };
     std::mt19937_64 Random(20);
     std::vector<double> Args;
     const auto Uniform = [&](double Low, double High, int n) {
@@ -97,6 +100,11 @@ TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
         Args.push_back(-k * TwoPi);
         Args.push_back(std::nextafter(-k * TwoPi, 0.0));
     }
+    // Turns from far below whose count per binade rounding puts one off.
+    for (const double x :
+         {-0x1.d0c526b0c4e94p+21, -0x1.9284dd55e0dd8p+21, -0x1.0f5ce920afedfp+22}) {
+        Args.push_back(x);
+    }
     int Differ = 0;
     for (const double x : Args) {
         const double Got = NormalizeAngle(x);
@@ -106,6 +114,36 @@ TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
         }
     }
     EXPECT_EQ(Differ, 0) << "of " << Args.size();
+}
+
+// Every value the turn-by-turn loop visits from x reduces to what x reduces to.
+// Up to 300 turns below each binade's upper end -2^e, and a grid spacing or two
+// either side, the loop meets the ends of the binade's turns exactly, and the
+// values checked take the binade's step many times, those of [-128, -64] from
+// odd and from even points; the loop limit lies in the binade of 2^22.
+TEST(Position, NormalizeAngleKeepsTheBitsOfTheLoopAtEveryBinadeEnd) {
+    int Differ = 0;
+    for (int e = 6; e <= 22; ++e) {
+        const double Low = std::ldexp(1.0, e);
+        const double Spacing = std::ldexp(1.0, e - 52);
+        const double Step = (-1.5 * Low + TwoPi) - -1.5 * Low;
+        const double Turns = std::min(300.0, std::floor(Low / TwoPi) - 1);
+        for (const double Offset : {-Spacing, 0.0, Spacing, 2 * Spacing}) {
+            std::vector<double> Visited;
+            for (double x = -Low + Offset - Turns * Step; x <= 0; x += TwoPi) {
+                Visited.push_back(x);
+            }
+            const double Want = TurnByTurn(Visited.back());
+            for (std::size_t i = 0; i < Visited.size(); i += i < 600 ? 1 : 997) {
+                const double Got = NormalizeAngle(Visited[i]);
+                if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
+                    ADD_FAILURE() << std::hexfloat << Visited[i] << ": " << Got << " instead of "
+                                  << Want;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Differ, 0);
 }
 
 TEST(Position, NormalizeAngleOfHugeArgumentsReturnsAtOnce) {
