@@ -10,6 +10,12 @@ namespace {
 
 constexpr int DayCount = SearchDayCount;
 
+// A zone time that lies in the zone's day and before the best so far (NaN:
+// none yet), else the best so far.
+double Earlier(double ZoneTime, double Best) {
+    return InZoneDay(ZoneTime) && !(ZoneTime >= Best) ? ZoneTime : Best;
+}
+
 // Selects field Field of three daily searches for the zone's day.
 double SelectField(double Zone, const TDayTimes (&Days)[DayCount], double TDayTimes::*Field) {
     return SelectDayEvent(Zone, Days[0].*Field, Days[1].*Field, Days[2].*Field);
@@ -38,15 +44,9 @@ void SelectMoonEvents(double Zone, const TDayTimes (&Days)[DayCount], TMoonEvent
 } // namespace
 
 double SelectDayEvent(double Zone, double Previous, double Current, double Next) {
-    const double Raw[DayCount] = {Previous, Current, Next};
-    double Best = std::nan("");
-    for (int d = 0; d < DayCount; ++d) {
-        const double ZoneTime = CandidateZoneTime(Zone, d, Raw[d]);
-        if (InZoneDay(ZoneTime) && !(ZoneTime >= Best)) {
-            Best = ZoneTime;
-        }
-    }
-    return Best;
+    double Best = Earlier(CandidateZoneTime(Zone, 0, Previous), std::nan(""));
+    Best = Earlier(CandidateZoneTime(Zone, 1, Current), Best);
+    return Earlier(CandidateZoneTime(Zone, 2, Next), Best);
 }
 
 double StartOfUTDay(double JD0) {

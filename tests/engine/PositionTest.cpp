@@ -250,6 +250,43 @@ TEST(Position, MoonLongBeforeTheEpochStaysReduced) {
     }
 }
 
+// Instants computed together give each its own values, bit for bit as alone,
+// also beyond the size of one pass of the steps and for far years.
+TEST(Position, BatchedSunsAndMoonsEqualSingleOnes) {
+    std::vector<double> Instants;
+    for (int i = 0; i < 19; ++i) {
+        Instants.push_back(1721425.5 + i * 431.37 * 97); // from year 1 to about 2200
+    }
+    Instants.push_back(5373484.5); // 9999-12-31
+    std::vector<TSunJob> Suns;
+    std::vector<TMoonDirectionJob> Moons;
+    for (const double JDE : Instants) {
+        Suns.push_back({JDE, ObliquityOf(JDE), {}});
+    }
+    CalcSunEquatorials(Suns);
+    for (const TSunJob& Job : Suns) {
+        Moons.push_back({Job.JDE, Job.Sun.Lon, Job.Sun.SinMeanAnomaly, Job.Obliquity, {}, 0.0});
+    }
+    CalcMoonDirections(Moons);
+    for (std::size_t i = 0; i < Instants.size(); ++i) {
+        SCOPED_TRACE(i);
+        TBodyData Sun{};
+        double SinSunM = 0;
+        CalcSunEquatorial(Sun, Instants[i], ObliquityOf(Instants[i]), SinSunM);
+        TBodyData BatchedSun{};
+        SunRecordOf(Suns[i].Sun, BatchedSun);
+        EXPECT_EQ(std::memcmp(&Sun, &BatchedSun, sizeof Sun), 0);
+        EXPECT_EQ(std::memcmp(&SinSunM, &Suns[i].Sun.SinMeanAnomaly, sizeof SinSunM), 0);
+        TBodyData Moon{};
+        const double TrueAnomaly =
+            CalcMoonDirection(Moon, Instants[i], Sun.Lon, SinSunM, ObliquityOf(Instants[i]));
+        TBodyData BatchedMoon{};
+        MoonRecordOf(Moons[i].Direction, BatchedMoon);
+        EXPECT_EQ(std::memcmp(&Moon, &BatchedMoon, sizeof Moon), 0);
+        EXPECT_EQ(std::memcmp(&TrueAnomaly, &Moons[i].TrueAnomaly, sizeof TrueAnomaly), 0);
+    }
+}
+
 TEST(Position, PhaseClassBorders) {
     struct Case {
         const char* Name;
