@@ -10,9 +10,11 @@ namespace RoundingDetail {
 
 // std::round of a value whose fraction is not one half: the truncated value,
 // moved one away from zero for a fraction above one half. Both steps are
-// exact, so this is std::round without the library call.
+// exact, so this is std::round without the library call. Below one half the
+// step is a zero with the value's sign, which leaves the truncated value and
+// its sign as they are, so no branch is needed.
 inline double RoundNotHalf(double v, double Truncated, double Fraction) {
-    return Fraction > 0.5 ? Truncated + std::copysign(1.0, v) : Truncated;
+    return Truncated + std::copysign(Fraction > 0.5 ? 1.0 : 0.0, v);
 }
 
 } // namespace RoundingDetail
