@@ -2,7 +2,9 @@
 // searches of the UT day and its two neighbours.
 #include "engine/DayEvents.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace LumivoEngine {
 
@@ -11,9 +13,14 @@ namespace {
 constexpr int DayCount = SearchDayCount;
 
 // A zone time that lies in the zone's day and before the best so far (NaN:
-// none yet), else the best so far.
+// none yet), else the best so far; chosen by a mask of the bits, without a
+// branch that the processor would have to guess.
 double Earlier(double ZoneTime, double Best) {
-    return InZoneDay(ZoneTime) && !(ZoneTime >= Best) ? ZoneTime : Best;
+    const bool InDay = InZoneDay(ZoneTime);
+    const bool Take = InDay & !(ZoneTime >= Best);
+    const std::uint64_t Mask = -static_cast<std::uint64_t>(Take);
+    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(ZoneTime) & Mask) |
+                                 (std::bit_cast<std::uint64_t>(Best) & ~Mask));
 }
 
 // Selects field Field of three daily searches for the zone's day.

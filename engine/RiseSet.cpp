@@ -19,25 +19,25 @@ constexpr double SecondsPerRadian = 13750.987083139757;
 
 // Remainder of t by 24 with the sign of t. Below 48 hours the truncated
 // quotient is -1, 0 or 1, and it is 1 exactly from t = 24 on (the division
-// cannot round a smaller t up to 1), so comparisons give the same bits.
+// cannot round a smaller t up to 1), so comparisons give the same bits: the
+// quotient is one or zero with the sign of t, taken without a branch.
 inline double SignedRemainder24(double t) {
     if (t < 48 && t > -48) {
-        const double q = t >= 24 ? 1.0 : (t <= -24 ? -1.0 : std::copysign(0.0, t));
+        const double q = std::copysign(static_cast<double>(std::fabs(t) >= 24), t);
         return t - 24 * q;
     }
     return t - 24 * std::trunc(t / 24);
 }
 
 // floor(y / 24) with the same bits: below 48 hours the quotient reaches k
-// exactly from y = 24 k on.
+// exactly from y = 24 k on, counted here without a branch; a zero keeps the
+// sign of y.
 // A negative y so small that y / 24 underflows to -0 floors to -0, not -1.
 inline double FloorDays(double y) {
     constexpr double Tiny = 1e-300;
     if (y < 48 && y >= -48 && !(y < 0 && y > -Tiny)) {
-        if (y >= 0) {
-            return y >= 24 ? 1.0 : std::copysign(0.0, y);
-        }
-        return y >= -24 ? -1.0 : -2.0;
+        const int DaysBelow = (y < 0) + (y < -24) - (y >= 24);
+        return std::copysign(0.0, y) - static_cast<double>(DaysBelow);
     }
     return std::floor(y / 24);
 }

@@ -72,7 +72,7 @@ inline double CandidateZoneTime(double Zone, int DayIndex, double v) {
 }
 // Whether a zone time lies in the zone's calendar day, 0 <= t < 24.
 inline bool InZoneDay(double ZoneTime) {
-    return ZoneTime >= 0 && ZoneTime < 24;
+    return (ZoneTime >= 0) & (ZoneTime < 24); // both tests, no branch
 }
 
 } // namespace LumivoEngine
