@@ -7,6 +7,8 @@
 // (the offset at the date's time).
 #include "cli/CliReport.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,28 @@ public:
     void WriteDay(const TCliDay& ADay) override;
 
 private:
+    // A record field's text of the line before, kept while its value stays.
+    struct TNumberText {
+        std::uint64_t Bits;
+        bool Known;
+        int Length;
+        char Text[32];
+    };
+
+    void WriteRecord(const TLumivoData& AData);
+    void WriteDisplay(const TLumivoData& AData);
+    void WriteTimes(const TCliDay& ADay, const char* ADateText);
     void WriteLine();
 
     QTextStream& FOut;
     std::string FLine; // UTF-8, reused from date to date
+    // Each member's name with the separator before it, ",\"Lon\":".
     const std::vector<std::string> FRecordKeys;
     const std::vector<std::string> FDisplayKeys;
     const std::vector<std::string> FTimeKeys;
-    const QString FZone;
+    std::vector<TNumberText> FRecordTexts;
+    // The names of signs and phases as JSON strings, in the language of the run.
+    std::array<std::string, 12> FStarSigns;
+    std::array<std::string, 8> FLunarPhases;
+    const std::string FZoneMember; // ",\"zone\":\"Europe/Berlin\""
 };

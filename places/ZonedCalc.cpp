@@ -5,7 +5,9 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -160,49 +162,75 @@ QDateTime TZonedLumivoData::EventTime(int AIndex) const {
 }
 
 qint64 WallClockSeconds(double AHours) {
-    const double MSecs = std::nearbyint(AHours * 3600000.0);
+    const double Scaled = AHours * 3600000.0;
+    // Well inside 2^52 adding and taking away 2^52 rounds to the nearest whole
+    // number, ties to even, as nearbyint does; and the whole milliseconds'
+    // quotient by 1000 is below 2^40, far from rounding up to the next second.
+    constexpr double Whole = 0x1p52;
+    constexpr double Small = 0x1p40;
+    if (Scaled >= 0 && Scaled < Small) {
+        return static_cast<qint64>((Scaled + Whole) - Whole) / 1000;
+    }
+    if (Scaled < 0 && Scaled > -Small) {
+        const auto MSecs = static_cast<qint64>((Scaled - Whole) + Whole);
+        return MSecs >= 0 ? MSecs / 1000 : -((-MSecs + 999) / 1000);
+    }
+    const double MSecs = std::nearbyint(Scaled);
     return static_cast<qint64>(std::floor(MSecs / 1000));
 }
 
-QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
+int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut,
+                      const char* ADateText) {
     if (!std::isfinite(AHours) || !ADate.isValid()) {
-        return {};
+        return 0;
     }
     const qint64 Seconds = WallClockSeconds(AHours);
     // Whole days and the seconds of the day, both as QDateTime::addSecs counts them.
     const qint64 Days = Seconds >= 0 ? Seconds / 86400 : -((-Seconds + 86399) / 86400);
     const qint64 InDay = Seconds - Days * 86400;
-    const QDate Date = ADate.addDays(Days);
-    // One calendar conversion for all three parts (each of year(), month()
-    // and day() makes its own).
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-    Date.getDate(&Year, &Month, &Day);
-    if (!Date.isValid() || Year < 1 || Year > 9999) {
-        const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
-        return Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-               ZoneOffsetText(AOffsetSeconds);
-    }
-    // "yyyy-MM-ddTHH:mm:ss" written digit by digit: a JSON line has twelve of them.
-    QChar Text[19 + ZoneOffsetTextMax];
-    const auto Put = [&Text](int At, qint64 Value, int Width) {
+    const auto Put = [AOut](int At, qint64 Value, int Width) {
         for (int i = Width - 1; i >= 0; --i, Value /= 10) {
-            Text[At + i] = QLatin1Char(static_cast<char>('0' + Value % 10));
+            AOut[At + i] = static_cast<char>('0' + Value % 10);
         }
     };
-    Put(0, Year, 4);
-    Text[4] = QLatin1Char('-');
-    Put(5, Month, 2);
-    Text[7] = QLatin1Char('-');
-    Put(8, Day, 2);
-    Text[10] = QLatin1Char('T');
+    if (Days == 0 && ADateText != nullptr) {
+        std::memcpy(AOut, ADateText, 10);
+    } else {
+        const QDate Date = ADate.addDays(Days);
+        // One calendar conversion for all three parts (each of year(), month()
+        // and day() makes its own).
+        int Year = 0;
+        int Month = 0;
+        int Day = 0;
+        Date.getDate(&Year, &Month, &Day);
+        if (!Date.isValid() || Year < 1 || Year > 9999) {
+            const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
+            const QByteArray Text = (Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+                                     ZoneOffsetText(AOffsetSeconds))
+                                        .toLatin1();
+            const auto Length = static_cast<int>(std::min<qsizetype>(Text.size(), LocalIsoTextMax));
+            std::memcpy(AOut, Text.constData(), static_cast<std::size_t>(Length));
+            return Length;
+        }
+        // "yyyy-MM-dd" written digit by digit: a JSON line has twelve of them.
+        Put(0, Year, 4);
+        AOut[4] = '-';
+        Put(5, Month, 2);
+        AOut[7] = '-';
+        Put(8, Day, 2);
+    }
+    AOut[10] = 'T';
     Put(11, InDay / 3600, 2);
-    Text[13] = QLatin1Char(':');
+    AOut[13] = ':';
     Put(14, InDay / 60 % 60, 2);
-    Text[16] = QLatin1Char(':');
+    AOut[16] = ':';
     Put(17, InDay % 60, 2);
-    return QString(Text, 19 + WriteZoneOffsetText(AOffsetSeconds, Text + 19));
+    return 19 + WriteZoneOffsetText(AOffsetSeconds, AOut + 19);
+}
+
+QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
+    char Text[LocalIsoTextMax];
+    return QString::fromLatin1(Text, WriteLocalIsoText(ADate, AHours, AOffsetSeconds, Text));
 }
 
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,

@@ -49,6 +49,12 @@ qint64 WallClockSeconds(double AHours);
 // «2024-06-21T04:43:20+02:00»: wall-clock hours AHours of ADate in the offset
 // AOffsetSeconds (an offset with seconds is written with them); empty for NaN.
 QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds);
+// The same text as plain ASCII in AOut (room for LocalIsoTextMax): its
+// length, 0 for NaN. ADateText, when given, is ADate as "yyyy-MM-dd" (the
+// text of most events' date, written once for all of them).
+inline constexpr int LocalIsoTextMax = 64;
+int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut,
+                      const char* ADateText = nullptr);
 
 // The record for wall-clock time ATime on ADate in AZone, at the place
 // ALat/ALon/AHeight with ADeltaT (NaN: estimate for today) as the engine
