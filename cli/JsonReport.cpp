@@ -35,15 +35,21 @@ std::string JsonText(const QString& AText) {
     return json;
 }
 
-void Append(std::string& AOut, const char* AText, int ALength) {
-    AOut.append(AText, static_cast<std::size_t>(ALength));
+char* Put(char* AAt, const char* AText, std::size_t ALength) {
+    std::memcpy(AAt, AText, ALength);
+    return AAt + ALength;
+}
+
+char* Put(char* AAt, const std::string& AText) {
+    return Put(AAt, AText.data(), AText.size());
 }
 
 // A text of ASCII characters that need no escapes, as a JSON string.
-void AppendAscii(std::string& AOut, const char* AText, int ALength) {
-    AOut.push_back('"');
-    Append(AOut, AText, ALength);
-    AOut.push_back('"');
+char* PutAscii(char* AAt, const char* AText, int ALength) {
+    *AAt++ = '"';
+    AAt = Put(AAt, AText, static_cast<std::size_t>(ALength));
+    *AAt++ = '"';
+    return AAt;
 }
 
 // Digits of a non-negative number, zero-padded to AWidth.
@@ -69,16 +75,14 @@ bool WriteDateText(QDate ADate, char (&AText)[10]) {
     return true;
 }
 
-// "HH:mm".
-void AppendClock(std::string& AOut, QTime ATime) {
-    if (!ATime.isValid()) {
-        AppendJsonString(AOut, ATime.toString(QStringLiteral("HH:mm")));
-        return;
-    }
-    char text[5] = {0, 0, ':', 0, 0};
-    PutPadded(text, ATime.hour(), 2);
-    PutPadded(text + 3, ATime.minute(), 2);
-    AppendAscii(AOut, text, 5);
+// "HH:mm" as a JSON string.
+std::string ClockText(QTime ATime) {
+    if (!ATime.isValid())
+        return JsonText(ATime.toString(QStringLiteral("HH:mm")));
+    char text[7] = {'"', 0, 0, ':', 0, 0, '"'};
+    PutPadded(text + 1, ATime.hour(), 2);
+    PutPadded(text + 4, ATime.minute(), 2);
+    return std::string(text, sizeof text);
 }
 
 const std::string DateMember = "{" + JsonMemberKey(u"Date");
@@ -86,12 +90,28 @@ const std::string TimeMember = "," + JsonMemberKey(u"Time");
 const std::string RecordMember = "," + JsonMemberKey(u"record") + "{";
 const std::string DisplayMember = "}," + JsonMemberKey(u"display") + "{";
 const std::string TimesMember = "}," + JsonMemberKey(u"times") + "{";
-const std::string OffsetMember = "," + JsonMemberKey(u"offset");
+// The longest texts the direct way writes, for the line's room.
+constexpr std::size_t LongestNumber = 32;
+constexpr std::size_t LongestTime = 10;
 
-template <std::size_t N> std::array<std::string, N> NameTexts(QString (*AName)(std::size_t)) {
-    std::array<std::string, N> texts;
-    for (std::size_t i = 0; i < N; ++i)
-        texts[i] = JsonText(AName(i));
+template <class TText> std::size_t TotalSize(const std::vector<TText>& ATexts) {
+    std::size_t size = 0;
+    for (const TText& text : ATexts)
+        size += text.Length;
+    return size;
+}
+
+template <class TText> std::size_t LongestOf(const std::vector<TText>& ATexts) {
+    std::size_t longest = 0;
+    for (const TText& text : ATexts)
+        longest = std::max(longest, text.Length);
+    return longest;
+}
+
+std::vector<std::string> NameTexts(std::size_t ACount, QString (*AName)(std::size_t)) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < ACount; ++i)
+        texts.push_back(JsonText(AName(i)));
     return texts;
 }
 
@@ -106,18 +126,61 @@ QString LunarPhaseAt(std::size_t AIndex) {
 } // namespace
 
 TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
-    : FOut(AOut), FRecordKeys(MemberKeys(RecordFields(), &TRecordField::Name)),
-      FDisplayKeys(MemberKeys(DisplayFields(), &TDisplayField::FieldName)), FTimeKeys(TimeKeys()),
+    : FOut(AOut), FRecordKeys(Pieces(MemberKeys(RecordFields(), &TRecordField::Name))),
+      FDisplayKeys(Pieces(MemberKeys(DisplayFields(), &TDisplayField::FieldName))),
+      FTimeKeys(Pieces(TimeKeys())),
       FRecordTexts(RecordFields().size(), TNumberText{0, false, 0, {}}),
-      FStarSigns(NameTexts<12>(StarSignAt)), FLunarPhases(NameTexts<8>(LunarPhaseAt)),
-      FZoneMember("," + JsonMemberKey(u"zone") + JsonText(AZone)) {}
+      FStarSigns(Pieces(NameTexts(12, StarSignAt))),
+      FLunarPhases(Pieces(NameTexts(8, LunarPhaseAt))),
+      FZoneMember("}," + JsonMemberKey(u"zone") + JsonText(AZone) + "," +
+                  JsonMemberKey(u"offset")) {
+    const std::size_t names = std::max(LongestOf(FStarSigns), LongestOf(FLunarPhases));
+    FBound = DateMember.size() + 12 + TimeMember.size() + 7 + RecordMember.size() +
+             TotalSize(FRecordKeys) + FRecordKeys.size() * LongestNumber + DisplayMember.size() +
+             TotalSize(FDisplayKeys) +
+             FDisplayKeys.size() * (std::max<std::size_t>(FixedNumberTextMax, names) + 2) +
+             TimesMember.size() + TotalSize(FTimeKeys) + FTimeKeys.size() * (LocalIsoTextMax + 2) +
+             FZoneMember.size() + ZoneOffsetTextMax + 4 + TPiece::Room;
+    FLine.resize(FBound);
+}
 
-void TJsonReport::WriteRecord(const TLumivoData& AData) {
+TJsonReport::TPiece TJsonReport::Piece(const std::string& AText) {
+    TPiece piece{{}, AText.size(), {}};
+    if (AText.size() <= TPiece::Room)
+        std::memcpy(piece.Text, AText.data(), AText.size());
+    else
+        piece.Long = AText;
+    return piece;
+}
+
+std::vector<TJsonReport::TPiece> TJsonReport::Pieces(const std::vector<std::string>& ATexts) {
+    std::vector<TPiece> pieces;
+    for (const std::string& text : ATexts)
+        pieces.push_back(Piece(text));
+    return pieces;
+}
+
+char* TJsonReport::PutPiece(char* AAt, const TPiece& APiece) {
+    if (APiece.Length > TPiece::Room)
+        return Put(AAt, APiece.Long);
+    std::memcpy(AAt, APiece.Text, TPiece::Room);
+    return AAt + APiece.Length;
+}
+
+char* TJsonReport::AppendText(char* AAt, const std::string& AText) {
+    // Room for the text on top of what the direct way may still write.
+    const auto at = static_cast<std::size_t>(AAt - FLine.data());
+    if (at + AText.size() + FBound > FLine.size())
+        FLine.resize(at + AText.size() + FBound);
+    return Put(FLine.data() + at, AText);
+}
+
+char* TJsonReport::WriteRecord(char* AAt, const TLumivoData& AData) {
     // Every value is a number here, signs and the phase as their index; a
     // missing event is null. A value as on the line before keeps its text.
     const auto fields = RecordFields();
     for (std::size_t i = 0; i < FRecordKeys.size(); ++i) {
-        FLine.append(FRecordKeys[i]);
+        AAt = PutPiece(AAt, FRecordKeys[i]);
         const double value = fields[i].Get(AData);
         TNumberText& text = FRecordTexts[i];
         const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -130,93 +193,98 @@ void TJsonReport::WriteRecord(const TLumivoData& AData) {
                 text.Length = 4;
             }
         }
-        Append(FLine, text.Text, text.Length);
+        std::memcpy(AAt, text.Text, sizeof text.Text);
+        AAt += text.Length;
     }
+    return AAt;
 }
 
-void TJsonReport::WriteDisplay(const TLumivoData& AData) {
+char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
     const auto shown = DisplayFields();
     for (std::size_t i = 0; i < FDisplayKeys.size(); ++i) {
         const TDisplayField& field = shown[i];
-        FLine.append(FDisplayKeys[i]);
+        AAt = PutPiece(AAt, FDisplayKeys[i]);
         switch (field.Kind) {
         case TDisplayKind::dkNumber: {
-            char text[FixedNumberTextMax];
-            const int length = WriteDisplayNumberText(field, AData, text);
-            if (length > 0)
-                AppendAscii(FLine, text, length);
-            else
-                AppendJsonString(FLine, DisplayText(field, AData));
+            // Written in place between its quotes.
+            const int length = WriteDisplayNumberText(field, AData, AAt + 1);
+            if (length > 0) {
+                AAt[0] = '"';
+                AAt[length + 1] = '"';
+                AAt += length + 2;
+            } else {
+                AAt = AppendText(AAt, JsonText(DisplayText(field, AData)));
+            }
             break;
         }
         case TDisplayKind::dkTimeShort:
         case TDisplayKind::dkTimeLong: {
             TTimeText time{};
             DisplayTimeText(field, AData, time);
-            AppendAscii(FLine, time.Text, time.Length);
+            AAt[0] = '"';
+            std::memcpy(AAt + 1, time.Text, 8);
+            AAt[time.Length + 1] = '"';
+            AAt += time.Length + 2;
             break;
         }
         case TDisplayKind::dkStarSign:
-            FLine.append(FStarSigns[DisplayNameIndex(field, AData)]);
+            AAt = PutPiece(AAt, FStarSigns[DisplayNameIndex(field, AData)]);
             break;
         case TDisplayKind::dkLunarPhase:
-            FLine.append(FLunarPhases[DisplayNameIndex(field, AData)]);
+            AAt = PutPiece(AAt, FLunarPhases[DisplayNameIndex(field, AData)]);
             break;
         }
     }
+    return AAt;
 }
 
-void TJsonReport::WriteTimes(const TCliDay& ADay, const char* ADateText) {
+char* TJsonReport::WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText) {
     for (std::size_t i = 0; i < FTimeKeys.size(); ++i) {
-        FLine.append(FTimeKeys[i]);
-        char text[LocalIsoTextMax];
+        AAt = PutPiece(AAt, FTimeKeys[i]);
         const int length = WriteLocalIsoText(ADay.Date, ADay.Data.*ZonedEventFields()[i].Field,
-                                             ADay.EventOffsetSeconds[i], text, ADateText);
-        if (length > 0)
-            AppendAscii(FLine, text, length);
-        else
-            FLine.append("null", 4);
+                                             ADay.EventOffsetSeconds[i], AAt + 1, ADateText);
+        if (length > 0) {
+            AAt[0] = '"';
+            AAt[length + 1] = '"';
+            AAt += length + 2;
+        } else {
+            AAt = Put(AAt, "null", 4);
+        }
     }
+    return AAt;
 }
 
 void TJsonReport::WriteDay(const TCliDay& ADay) {
-    FLine.clear();
-    FLine.append(DateMember);
+    char* at = Put(FLine.data(), DateMember);
     char dateText[10];
     const bool fourDigitYear = WriteDateText(ADay.Date, dateText);
-    if (fourDigitYear)
-        AppendAscii(FLine, dateText, 10);
-    else
-        AppendJsonString(FLine, ADay.Date.toString(QStringLiteral("yyyy-MM-dd")));
-    FLine.append(TimeMember);
-    AppendClock(FLine, ADay.Time);
-    FLine.append(RecordMember);
-    WriteRecord(ADay.Data);
-    FLine.append(DisplayMember);
-    WriteDisplay(ADay.Data);
-    FLine.append(TimesMember);
-    WriteTimes(ADay, fourDigitYear ? dateText : nullptr);
-    FLine.push_back('}');
-    FLine.append(FZoneMember);
-    FLine.append(OffsetMember);
+    at = fourDigitYear ? PutAscii(at, dateText, 10)
+                       : AppendText(at, JsonText(ADay.Date.toString(QStringLiteral("yyyy-MM-dd"))));
+    at = Put(at, TimeMember);
+    at = AppendText(at, ClockText(ADay.Time));
+    at = Put(at, RecordMember);
+    at = WriteRecord(at, ADay.Data);
+    at = Put(at, DisplayMember);
+    at = WriteDisplay(at, ADay.Data);
+    at = Put(at, TimesMember);
+    at = WriteTimes(at, ADay, fourDigitYear ? dateText : nullptr);
+    at = Put(at, FZoneMember);
     char offset[ZoneOffsetTextMax];
-    AppendAscii(FLine, offset, WriteZoneOffsetText(ADay.OffsetSeconds, offset));
-    FLine.append("}\n", 2);
-    WriteLine();
+    at = PutAscii(at, offset, WriteZoneOffsetText(ADay.OffsetSeconds, offset));
+    at = Put(at, "}\n", 2);
+    WriteLine(at - FLine.data());
 }
 
-void TJsonReport::WriteLine() {
+void TJsonReport::WriteLine(qsizetype ALength) {
     // The line is UTF-8 already: a stream that writes UTF-8 to a device gets
     // the bytes directly, after what it still holds.
     QIODevice* const device = FOut.device();
     if (device == nullptr || FOut.encoding() != QStringConverter::Utf8 ||
         FOut.generateByteOrderMark()) {
-        FOut << QString::fromUtf8(FLine.data(), static_cast<qsizetype>(FLine.size()));
+        FOut << QString::fromUtf8(FLine.data(), ALength);
         return;
     }
     FOut.flush();
-    if (FOut.status() == QTextStream::Ok &&
-        device->write(FLine.data(), static_cast<qint64>(FLine.size())) !=
-            static_cast<qint64>(FLine.size()))
+    if (FOut.status() == QTextStream::Ok && device->write(FLine.data(), ALength) != ALength)
         FOut.setStatus(QTextStream::WriteFailed);
 }
