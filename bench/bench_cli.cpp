@@ -4,11 +4,14 @@
 // BM_RecordTexts writes every display text of 366 records through the display
 // table and through the exact decimal expansion, interleaved, and gives how many
 // times cheaper the table's texts are (speedup). BM_JsonOverEngine runs
-// "--days 36600 --format json" in-process and the engine alone over the same
-// dates (one almanac pass), interleaved, and gives their ratio (cli_over_engine).
+// "--days 36600 --format json --tz Europe/Berlin" in-process and the engine
+// alone over the same dates with the same offsets (one almanac pass),
+// interleaved, and gives their ratio (cli_over_engine). The zone is named so
+// that the figure does not depend on the zone of the machine it runs on.
 #include "BenchClock.h"
 #include "cli/CliApp.h"
 #include "format/DisplayTable.h"
+#include "places/ZoneTime.h"
 #include "platform/DateTimeUtils.h"
 
 #include <chrono>
@@ -105,7 +108,9 @@ void BM_JsonOverEngine(benchmark::State& AState) {
                                 "--days",
                                 QString::number(days),
                                 "--format",
-                                "json"};
+                                "json",
+                                "--tz",
+                                "Europe/Berlin"};
     QFile sink(QProcess::nullDevice());
     if (!sink.open(QIODevice::WriteOnly)) {
         AState.SkipWithError("cannot open the null device");
@@ -114,10 +119,19 @@ void BM_JsonOverEngine(benchmark::State& AState) {
     QTextStream out(&sink);
     QString errors;
     QTextStream err(&errors);
+    // Each date at 12:00 Berlin time with the offset the zone has then.
+    TZoneSpec berlin;
+    if (!TZoneSpec::TryNamed("Europe/Berlin", berlin)) {
+        AState.SkipWithError("no zone Europe/Berlin");
+        return;
+    }
     std::vector<TDateTime> dates;
-    for (int i = 0; i < days; ++i)
-        dates.push_back(ComposeDateTime(QDate(2024, 1, 1).addDays(i), QTime(12, 0)));
-    const std::vector<std::int32_t> offsets(dates.size(), 3600);
+    std::vector<std::int32_t> offsets;
+    for (int i = 0; i < days; ++i) {
+        const QDate date = QDate(2024, 1, 1).addDays(i);
+        dates.push_back(ComposeDateTime(date, QTime(12, 0)));
+        offsets.push_back(ResolveLocalTime(berlin, date, QTime(12, 0)).OffsetSeconds);
+    }
     std::vector<TLumivoData> records(dates.size());
     Clock::duration cli{};
     Clock::duration engine{};

@@ -28,16 +28,16 @@ void RunFixedAlmanac(const TCliOptions& AOptions, TCliReport& AReport) {
 // A named zone: each date with its own offset, switch days with their own
 // length and each event in the offset of its instant.
 void RunNamedAlmanac(const TCliOptions& AOptions, TCliReport& AReport) {
-    // Neighbouring dates share the searched UT days around them, whatever their offsets.
-    TLumivoAlmanac almanac{};
+    // The zone's switches over the run are read once; neighbouring dates
+    // share the searched UT days around them, whatever their offsets.
+    const QDate last = AOptions.Date.addDays(AOptions.Days - 1);
+    TZonedAlmanac almanac(AOptions.Lat, AOptions.Lon, AOptions.Height, AOptions.ZoneSpec,
+                          AOptions.DeltaT, AOptions.Date, last);
+    TZonedAlmanacDay zoned{};
     for (int day = 0; day < AOptions.Days; ++day) {
-        const TZonedLumivoData zoned = CalcZonedLumivoData(
-            AOptions.Lat, AOptions.Lon, AOptions.Height, AOptions.Date.addDays(day), AOptions.Time,
-            AOptions.ZoneSpec, AOptions.DeltaT, &almanac);
-        const QDateTime& moment = zoned.Moment.Moment;
-        AReport.WriteDay({moment.date(), QTime(moment.time().hour(), moment.time().minute()),
-                          zoned.Data, zoned.Moment.OffsetSeconds, zoned.Moment.DaylightSaving,
-                          zoned.EventOffsetSeconds});
+        almanac.CalcDay(AOptions.Date.addDays(day), AOptions.Time, zoned);
+        AReport.WriteDay({zoned.Date, QTime(zoned.Time.hour(), zoned.Time.minute()), zoned.Data,
+                          zoned.OffsetSeconds, zoned.DaylightSaving, zoned.EventOffsetSeconds});
     }
 }
 

@@ -1,34 +1,55 @@
 #include "cli/JsonReport.h"
 
 #include "cli/JsonWriter.h"
+#include "cli/ShortestNumber.h"
 #include "format/DisplayTable.h"
 #include "format/RecordFields.h"
 #include "places/ZoneOffsetText.h"
 
 #include <QIODevice>
+#include <bit>
 #include <cstring>
 
 namespace {
 
-std::vector<std::string> RecordKeys() {
+// The members of an object: the name with a comma before all but the first.
+template <class TField>
+std::vector<std::string> MemberKeys(std::span<const TField> AFields, const char* TField::*AName) {
     std::vector<std::string> keys;
-    for (const TRecordField& field : RecordFields())
-        keys.push_back(JsonMemberKey(QString::fromLatin1(field.Name)));
-    return keys;
-}
-
-std::vector<std::string> DisplayKeys() {
-    std::vector<std::string> keys;
-    for (const TDisplayField& field : DisplayFields())
-        keys.push_back(JsonMemberKey(QString::fromLatin1(field.FieldName)));
+    for (const TField& field : AFields)
+        keys.push_back((keys.empty() ? "" : ",") +
+                       JsonMemberKey(QString::fromLatin1(field.*AName)));
     return keys;
 }
 
 std::vector<std::string> TimeKeys() {
     std::vector<std::string> keys;
     for (const TZonedEventField& field : ZonedEventFields())
-        keys.push_back(JsonMemberKey(QString::fromLatin1(field.Name)));
+        keys.push_back((keys.empty() ? "" : ",") + JsonMemberKey(QString::fromLatin1(field.Name)));
     return keys;
+}
+
+std::string JsonText(const QString& AText) {
+    std::string json;
+    AppendJsonString(json, AText);
+    return json;
+}
+
+char* Put(char* AAt, const char* AText, std::size_t ALength) {
+    std::memcpy(AAt, AText, ALength);
+    return AAt + ALength;
+}
+
+char* Put(char* AAt, const std::string& AText) {
+    return Put(AAt, AText.data(), AText.size());
+}
+
+// A text of ASCII characters that need no escapes, as a JSON string.
+char* PutAscii(char* AAt, const char* AText, int ALength) {
+    *AAt++ = '"';
+    AAt = Put(AAt, AText, static_cast<std::size_t>(ALength));
+    *AAt++ = '"';
+    return AAt;
 }
 
 // Digits of a non-negative number, zero-padded to AWidth.
@@ -37,102 +58,233 @@ void PutPadded(char* AOut, int AValue, int AWidth) {
         AOut[i] = static_cast<char>('0' + AValue % 10);
 }
 
-// "yyyy-MM-dd" as QDate::toString writes it, without parsing the format each time.
-void AddDate(TJsonObject& AObject, const std::string& AKey, QDate ADate) {
+// "yyyy-MM-dd" as QDate::toString writes it, without parsing the format each
+// time; false (nothing written) for years it does not write with four digits.
+bool WriteDateText(QDate ADate, char (&AText)[10]) {
     int year = 0;
     int month = 0;
     int day = 0;
     ADate.getDate(&year, &month, &day);
-    if (year < 1 || year > 9999) {
-        AObject.AddString(AKey, ADate.toString(QStringLiteral("yyyy-MM-dd")));
-        return;
-    }
-    char text[12] = {'"', 0, 0, 0, 0, '-', 0, 0, '-', 0, 0, '"'};
-    PutPadded(text + 1, year, 4);
-    PutPadded(text + 6, month, 2);
-    PutPadded(text + 9, day, 2);
-    AObject.AddRaw(AKey, text, sizeof text);
+    if (year < 1 || year > 9999)
+        return false;
+    PutPadded(AText, year, 4);
+    AText[4] = '-';
+    PutPadded(AText + 5, month, 2);
+    AText[7] = '-';
+    PutPadded(AText + 8, day, 2);
+    return true;
 }
 
-// "HH:mm".
-void AddClock(TJsonObject& AObject, const std::string& AKey, QTime ATime) {
-    if (!ATime.isValid()) {
-        AObject.AddString(AKey, ATime.toString(QStringLiteral("HH:mm")));
-        return;
-    }
+// "HH:mm" as a JSON string.
+std::string ClockText(QTime ATime) {
+    if (!ATime.isValid())
+        return JsonText(ATime.toString(QStringLiteral("HH:mm")));
     char text[7] = {'"', 0, 0, ':', 0, 0, '"'};
     PutPadded(text + 1, ATime.hour(), 2);
     PutPadded(text + 4, ATime.minute(), 2);
-    AObject.AddRaw(AKey, text, sizeof text);
+    return std::string(text, sizeof text);
 }
 
-// A text of digits, colons and dashes, which needs no escapes, as a string.
-void AddAscii(TJsonObject& AObject, const std::string& AKey, const char* AText, int ALength) {
-    char text[32];
-    text[0] = '"';
-    std::memcpy(text + 1, AText, static_cast<std::size_t>(ALength));
-    text[ALength + 1] = '"';
-    AObject.AddRaw(AKey, text, static_cast<std::size_t>(ALength) + 2);
+const std::string DateMember = "{" + JsonMemberKey(u"Date");
+const std::string TimeMember = "," + JsonMemberKey(u"Time");
+const std::string RecordMember = "," + JsonMemberKey(u"record") + "{";
+const std::string DisplayMember = "}," + JsonMemberKey(u"display") + "{";
+const std::string TimesMember = "}," + JsonMemberKey(u"times") + "{";
+// The longest texts the direct way writes, for the line's room.
+constexpr std::size_t LongestNumber = 32;
+constexpr std::size_t LongestTime = 10;
+
+template <class TText> std::size_t TotalSize(const std::vector<TText>& ATexts) {
+    std::size_t size = 0;
+    for (const TText& text : ATexts)
+        size += text.Length;
+    return size;
 }
 
-const std::string DateKey = JsonMemberKey(u"Date");
-const std::string TimeKey = JsonMemberKey(u"Time");
+template <class TText> std::size_t LongestOf(const std::vector<TText>& ATexts) {
+    std::size_t longest = 0;
+    for (const TText& text : ATexts)
+        longest = std::max(longest, text.Length);
+    return longest;
+}
+
+std::vector<std::string> NameTexts(std::size_t ACount, QString (*AName)(std::size_t)) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < ACount; ++i)
+        texts.push_back(JsonText(AName(i)));
+    return texts;
+}
+
+QString StarSignAt(std::size_t AIndex) {
+    return StarSignName(static_cast<TStarSign>(AIndex));
+}
+
+QString LunarPhaseAt(std::size_t AIndex) {
+    return LunarPhaseName(static_cast<TLunarPhase>(AIndex));
+}
 
 } // namespace
 
 TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
-    : FOut(AOut), FRecordKeys(RecordKeys()), FDisplayKeys(DisplayKeys()), FTimeKeys(TimeKeys()),
-      FZone(AZone) {}
-
-void TJsonReport::WriteDay(const TCliDay& ADay) {
-    FLine.clear();
-    TJsonObject line(FLine);
-    AddDate(line, DateKey, ADay.Date);
-    AddClock(line, TimeKey, ADay.Time);
-    // Every value is a number here, signs and the phase as their index; a
-    // missing event is null.
-    TJsonObject record = line.AddObject(u"record");
-    const auto fields = RecordFields();
-    for (std::size_t i = 0; i < FRecordKeys.size(); ++i)
-        record.AddNumber(FRecordKeys[i], fields[i].Get(ADay.Data));
-    record.Close();
-    TJsonObject display = line.AddObject(u"display");
-    const auto shown = DisplayFields();
-    for (std::size_t i = 0; i < FDisplayKeys.size(); ++i) {
-        TTimeText time{};
-        if (DisplayTimeText(shown[i], ADay.Data, time))
-            AddAscii(display, FDisplayKeys[i], time.Text, time.Length);
-        else
-            display.AddString(FDisplayKeys[i], DisplayText(shown[i], ADay.Data));
-    }
-    display.Close();
-    TJsonObject times = line.AddObject(u"times");
-    for (int i = 0; i < ZonedEventCount; ++i) {
-        const auto at = static_cast<size_t>(i);
-        times.AddStringOrNull(FTimeKeys[at],
-                              LocalIsoText(ADay.Date, ADay.Data.*ZonedEventFields()[at].Field,
-                                           ADay.EventOffsetSeconds[at]));
-    }
-    times.Close();
-    line.AddString(u"zone", FZone);
-    line.AddString(u"offset", ZoneOffsetText(ADay.OffsetSeconds));
-    line.Close();
-    FLine.push_back('\n');
-    WriteLine();
+    : FOut(AOut), FRecordKeys(Pieces(MemberKeys(RecordFields(), &TRecordField::Name))),
+      FDisplayKeys(Pieces(MemberKeys(DisplayFields(), &TDisplayField::FieldName))),
+      FTimeKeys(Pieces(TimeKeys())),
+      FRecordTexts(RecordFields().size(), TNumberText{0, false, 0, {}}),
+      FStarSigns(Pieces(NameTexts(12, StarSignAt))),
+      FLunarPhases(Pieces(NameTexts(8, LunarPhaseAt))),
+      FZoneMember("}," + JsonMemberKey(u"zone") + JsonText(AZone) + "," +
+                  JsonMemberKey(u"offset")) {
+    const std::size_t names = std::max(LongestOf(FStarSigns), LongestOf(FLunarPhases));
+    FBound = DateMember.size() + 12 + TimeMember.size() + 7 + RecordMember.size() +
+             TotalSize(FRecordKeys) + FRecordKeys.size() * LongestNumber + DisplayMember.size() +
+             TotalSize(FDisplayKeys) +
+             FDisplayKeys.size() * (std::max<std::size_t>(FixedNumberTextMax, names) + 2) +
+             TimesMember.size() + TotalSize(FTimeKeys) + FTimeKeys.size() * (LocalIsoTextMax + 2) +
+             FZoneMember.size() + ZoneOffsetTextMax + 4 + TPiece::Room;
+    FLine.resize(FBound);
 }
 
-void TJsonReport::WriteLine() {
+TJsonReport::TPiece TJsonReport::Piece(const std::string& AText) {
+    TPiece piece{{}, AText.size(), {}};
+    if (AText.size() <= TPiece::Room)
+        std::memcpy(piece.Text, AText.data(), AText.size());
+    else
+        piece.Long = AText;
+    return piece;
+}
+
+std::vector<TJsonReport::TPiece> TJsonReport::Pieces(const std::vector<std::string>& ATexts) {
+    std::vector<TPiece> pieces;
+    for (const std::string& text : ATexts)
+        pieces.push_back(Piece(text));
+    return pieces;
+}
+
+char* TJsonReport::PutPiece(char* AAt, const TPiece& APiece) {
+    if (APiece.Length > TPiece::Room)
+        return Put(AAt, APiece.Long);
+    std::memcpy(AAt, APiece.Text, TPiece::Room);
+    return AAt + APiece.Length;
+}
+
+char* TJsonReport::AppendText(char* AAt, const std::string& AText) {
+    // Room for the text on top of what the direct way may still write.
+    const auto at = static_cast<std::size_t>(AAt - FLine.data());
+    if (at + AText.size() + FBound > FLine.size())
+        FLine.resize(at + AText.size() + FBound);
+    return Put(FLine.data() + at, AText);
+}
+
+char* TJsonReport::WriteRecord(char* AAt, const TLumivoData& AData) {
+    // Every value is a number here, signs and the phase as their index; a
+    // missing event is null. A value as on the line before keeps its text.
+    const auto fields = RecordFields();
+    for (std::size_t i = 0; i < FRecordKeys.size(); ++i) {
+        AAt = PutPiece(AAt, FRecordKeys[i]);
+        const double value = fields[i].Get(AData);
+        TNumberText& text = FRecordTexts[i];
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        if (!text.Known || text.Bits != bits) {
+            text.Bits = bits;
+            text.Known = true;
+            text.Length = static_cast<int>(WriteShortestNumber(value, text.Text));
+            if (text.Length == 0) {
+                std::memcpy(text.Text, "null", 4);
+                text.Length = 4;
+            }
+        }
+        std::memcpy(AAt, text.Text, sizeof text.Text);
+        AAt += text.Length;
+    }
+    return AAt;
+}
+
+char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
+    const auto shown = DisplayFields();
+    for (std::size_t i = 0; i < FDisplayKeys.size(); ++i) {
+        const TDisplayField& field = shown[i];
+        AAt = PutPiece(AAt, FDisplayKeys[i]);
+        switch (field.Kind) {
+        case TDisplayKind::dkNumber: {
+            // Written in place between its quotes.
+            const int length = WriteDisplayNumberText(field, AData, AAt + 1);
+            if (length > 0) {
+                AAt[0] = '"';
+                AAt[length + 1] = '"';
+                AAt += length + 2;
+            } else {
+                AAt = AppendText(AAt, JsonText(DisplayText(field, AData)));
+            }
+            break;
+        }
+        case TDisplayKind::dkTimeShort:
+        case TDisplayKind::dkTimeLong: {
+            TTimeText time{};
+            DisplayTimeText(field, AData, time);
+            AAt[0] = '"';
+            std::memcpy(AAt + 1, time.Text, 8);
+            AAt[time.Length + 1] = '"';
+            AAt += time.Length + 2;
+            break;
+        }
+        case TDisplayKind::dkStarSign:
+            AAt = PutPiece(AAt, FStarSigns[DisplayNameIndex(field, AData)]);
+            break;
+        case TDisplayKind::dkLunarPhase:
+            AAt = PutPiece(AAt, FLunarPhases[DisplayNameIndex(field, AData)]);
+            break;
+        }
+    }
+    return AAt;
+}
+
+char* TJsonReport::WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText) {
+    for (std::size_t i = 0; i < FTimeKeys.size(); ++i) {
+        AAt = PutPiece(AAt, FTimeKeys[i]);
+        const int length = WriteLocalIsoText(ADay.Date, ADay.Data.*ZonedEventFields()[i].Field,
+                                             ADay.EventOffsetSeconds[i], AAt + 1, ADateText);
+        if (length > 0) {
+            AAt[0] = '"';
+            AAt[length + 1] = '"';
+            AAt += length + 2;
+        } else {
+            AAt = Put(AAt, "null", 4);
+        }
+    }
+    return AAt;
+}
+
+void TJsonReport::WriteDay(const TCliDay& ADay) {
+    char* at = Put(FLine.data(), DateMember);
+    char dateText[10];
+    const bool fourDigitYear = WriteDateText(ADay.Date, dateText);
+    at = fourDigitYear ? PutAscii(at, dateText, 10)
+                       : AppendText(at, JsonText(ADay.Date.toString(QStringLiteral("yyyy-MM-dd"))));
+    at = Put(at, TimeMember);
+    at = AppendText(at, ClockText(ADay.Time));
+    at = Put(at, RecordMember);
+    at = WriteRecord(at, ADay.Data);
+    at = Put(at, DisplayMember);
+    at = WriteDisplay(at, ADay.Data);
+    at = Put(at, TimesMember);
+    at = WriteTimes(at, ADay, fourDigitYear ? dateText : nullptr);
+    at = Put(at, FZoneMember);
+    char offset[ZoneOffsetTextMax];
+    at = PutAscii(at, offset, WriteZoneOffsetText(ADay.OffsetSeconds, offset));
+    at = Put(at, "}\n", 2);
+    WriteLine(at - FLine.data());
+}
+
+void TJsonReport::WriteLine(qsizetype ALength) {
     // The line is UTF-8 already: a stream that writes UTF-8 to a device gets
     // the bytes directly, after what it still holds.
     QIODevice* const device = FOut.device();
     if (device == nullptr || FOut.encoding() != QStringConverter::Utf8 ||
         FOut.generateByteOrderMark()) {
-        FOut << QString::fromUtf8(FLine.data(), static_cast<qsizetype>(FLine.size()));
+        FOut << QString::fromUtf8(FLine.data(), ALength);
         return;
     }
     FOut.flush();
-    if (FOut.status() == QTextStream::Ok &&
-        device->write(FLine.data(), static_cast<qint64>(FLine.size())) !=
-            static_cast<qint64>(FLine.size()))
+    if (FOut.status() == QTextStream::Ok && device->write(FLine.data(), ALength) != ALength)
         FOut.setStatus(QTextStream::WriteFailed);
 }

@@ -7,6 +7,8 @@
 // (the offset at the date's time).
 #include "cli/CliReport.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,12 +18,44 @@ public:
     void WriteDay(const TCliDay& ADay) override;
 
 private:
-    void WriteLine();
+    // A short text copied in one piece of a fixed size: the line always has
+    // room for that many bytes more than it writes.
+    struct TPiece {
+        static constexpr std::size_t Room = 48;
+        char Text[Room];
+        std::size_t Length;
+        std::string Long; // a text longer than Room
+    };
+    // A record field's text of the line before, kept while its value stays.
+    struct TNumberText {
+        std::uint64_t Bits;
+        bool Known;
+        int Length;
+        char Text[32];
+    };
+
+    char* WriteRecord(char* AAt, const TLumivoData& AData);
+    char* WriteDisplay(char* AAt, const TLumivoData& AData);
+    char* WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText);
+    // AText after AAt, the line made longer for it; the new end.
+    char* AppendText(char* AAt, const std::string& AText);
+    static char* PutPiece(char* AAt, const TPiece& APiece);
+    static TPiece Piece(const std::string& AText);
+    static std::vector<TPiece> Pieces(const std::vector<std::string>& ATexts);
+    void WriteLine(qsizetype ALength);
 
     QTextStream& FOut;
-    std::string FLine; // UTF-8, reused from date to date
-    const std::vector<std::string> FRecordKeys;
-    const std::vector<std::string> FDisplayKeys;
-    const std::vector<std::string> FTimeKeys;
-    const QString FZone;
+    // The line as UTF-8, reused from date to date: FBound bytes hold every
+    // line whose texts all come the direct way.
+    std::vector<char> FLine;
+    std::size_t FBound = 0;
+    // Each member's name with the separator before it, ",\"Lon\":".
+    const std::vector<TPiece> FRecordKeys;
+    const std::vector<TPiece> FDisplayKeys;
+    const std::vector<TPiece> FTimeKeys;
+    std::vector<TNumberText> FRecordTexts;
+    // The names of signs and phases as JSON strings, in the language of the run.
+    std::vector<TPiece> FStarSigns;   // 12
+    std::vector<TPiece> FLunarPhases; // 8
+    const std::string FZoneMember;    // "},\"zone\":\"Europe/Berlin\",\"offset\":"
 };

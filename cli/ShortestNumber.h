@@ -12,3 +12,5 @@ QString ShortestNumberText(double AValue);
 bool AppendShortestNumber(QString& AOut, double AValue);
 // The same text as bytes (it is plain ASCII).
 bool AppendShortestNumber(std::string& AOut, double AValue);
+// The same text in ABuffer: its length, 0 when AValue is not finite.
+qsizetype WriteShortestNumber(double AValue, char (&ABuffer)[32]);

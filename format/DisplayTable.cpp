@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -154,6 +155,28 @@ QString NumberText(const TDisplayField& AField, Extended AValue, bool AExact) {
                : FixedNumberText(AValue, AField.Digits, AField.Decimal, QChar(AField.ThSeparator));
 }
 
+// Whether a numeric field writes AValue as it writes 360.
+bool WrittenAs360(const TDisplayField& AField, double AValue) {
+    if (AField.Format == TNumFloatFormat::ffFixed) {
+        char text[FixedNumberTextMax];
+        char full[FixedNumberTextMax];
+        const QChar group(AField.ThSeparator);
+        const int length = WriteFixedNumberText(AValue, AField.Digits, AField.Decimal, group, text);
+        const int fullLength =
+            WriteFixedNumberText(360, AField.Digits, AField.Decimal, group, full);
+        if (length > 0 && fullLength > 0)
+            return length == fullLength &&
+                   std::memcmp(text, full, static_cast<std::size_t>(length)) == 0;
+    }
+    return NumberText(AField, AValue, false) == NumberText(AField, 360, false);
+}
+
+// The value a numeric field shows: 359.996 written with 2 decimals would
+// read 360.00, a direction the engine always stores as 0.
+double ShownNumber(const TDisplayField& AField, double AValue) {
+    return AField.WrapAt360 && AValue > 359 && WrittenAs360(AField, AValue) ? 0 : AValue;
+}
+
 template <std::size_t N> std::array<QString, N> Decoded(const std::array<const char*, N>& ANames) {
     std::array<QString, N> decoded;
     for (std::size_t i = 0; i < N; ++i)
@@ -233,13 +256,8 @@ const TDisplayField* FindDisplayField(const QString& AControlName) {
 }
 
 Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData) {
-    const Extended value = AField.Get(AData);
-    // 359.996 written with 2 decimals would read 360.00, a direction the
-    // engine always stores as 0.
-    if (AField.Kind == TDisplayKind::dkNumber && AField.WrapAt360 && value > 359 &&
-        NumberText(AField, value, false) == NumberText(AField, 360, false))
-        return 0;
-    return value;
+    const double value = AField.Get(AData);
+    return AField.Kind == TDisplayKind::dkNumber ? ShownNumber(AField, value) : value;
 }
 
 bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTimeText& AText) {
@@ -249,8 +267,21 @@ bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTim
     return true;
 }
 
-QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {
+std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& AData) {
     const double value = AField.Get(AData);
+    return AField.Kind == TDisplayKind::dkLunarPhase ? NameIndex<8>(value) : NameIndex<12>(value);
+}
+
+int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData, char* AOut) {
+    if (AField.Kind != TDisplayKind::dkNumber || AField.Format != TNumFloatFormat::ffFixed)
+        return 0;
+    // The record's value is a double, and so is the one shown for it.
+    const double value = AField.Get(AData);
+    return WriteFixedNumberText(ShownNumber(AField, value), AField.Digits, AField.Decimal,
+                                QChar(AField.ThSeparator), AOut);
+}
+
+QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {
     switch (AField.Kind) {
     case TDisplayKind::dkNumber:
         return NumberText(AField, DisplayValue(AField, AData), false);
@@ -261,9 +292,9 @@ QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {
         return QString::fromLatin1(text.Text, text.Length);
     }
     case TDisplayKind::dkStarSign:
-        return StarSignName(static_cast<TStarSign>(NameIndex<12>(value)));
+        return StarSignName(static_cast<TStarSign>(DisplayNameIndex(AField, AData)));
     case TDisplayKind::dkLunarPhase:
-        return LunarPhaseName(static_cast<TLunarPhase>(NameIndex<8>(value)));
+        return LunarPhaseName(static_cast<TLunarPhase>(DisplayNameIndex(AField, AData)));
     }
     return {};
 }

@@ -8,6 +8,7 @@
 // the row's separator (a blank). Times go through HoursToTimeStr in the row's
 // form; signs and phases through StarSignNames and LunarPhaseNames.
 #include "engine/Lumivo.h"
+#include "format/FixedNumberText.h"
 #include "format/NumberUtils.h"
 
 #include <QString>
@@ -64,6 +65,12 @@ QString DisplayText(const TDisplayField& AField, const TLumivoData& AData);
 // A time field's text as the engine writes it (plain ASCII, no Qt string):
 // true and AText set for the two time kinds, false for every other kind.
 bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTimeText& AText);
+// A sign field's index into StarSignNames, a phase field's into LunarPhaseNames.
+std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& AData);
+// A numeric field's text as plain ASCII (no Qt string) in AOut, which has
+// room for FixedNumberTextMax characters: its length, or 0 for every other
+// kind and for a text only DisplayText writes.
+int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData, char* AOut);
 // The same text with every number through the exact decimal expansion (no
 // fast path), which DisplayText must match character for character.
 QString DisplayTextExact(const TDisplayField& AField, const TLumivoData& AData);

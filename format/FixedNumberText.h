@@ -1,8 +1,8 @@
 #pragma once
 // The text of a numeric result field: a fixed number of decimals, grouped in
 // threes. For the decimals the display table uses the digits come straight
-// from the scaled value whenever its rounding is certain; anything else takes
-// the exact decimal expansion.
+// from the value whenever its rounding is certain (always for a value that is
+// a double); anything else takes the exact decimal expansion.
 #include "platform/Extended.h"
 
 #include <QChar>
@@ -11,6 +11,12 @@
 // InsertThousandSeparators(NumFloatToStr(AValue, ffFixed, ADigits, ADecimals),
 // AThSeparator), character for character.
 QString FixedNumberText(Extended AValue, int ADigits, int ADecimals, QChar AThSeparator);
+
+// The same text of a double as ASCII in AOut, which has room for
+// FixedNumberTextMax characters: its length, or 0 when the text needs the
+// exact expansion or a character beyond ASCII (AOut then holds nothing of use).
+inline constexpr int FixedNumberTextMax = 64;
+int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator, char* AOut);
 
 // The same text, always through the exact decimal expansion.
 QString FixedNumberTextExact(Extended AValue, int ADigits, int ADecimals, QChar AThSeparator);

@@ -54,37 +54,39 @@ bool TryParseDecimalOffset(const QString& AText, int& ASeconds) {
 
 } // namespace
 
-int WriteZoneOffsetText(int ASeconds, QChar* AOut) {
+int WriteZoneOffsetText(int ASeconds, char* AOut) {
     const long long Magnitude = std::llabs(static_cast<long long>(ASeconds));
     const long long Parts[] = {Magnitude / 3600, Magnitude % 3600 / 60, Magnitude % 60};
     // "+hh:mm", and ":ss" only when there are seconds; hours beyond 99 keep their digits.
     int n = 0;
-    AOut[n++] = ASeconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
+    AOut[n++] = ASeconds < 0 ? '-' : '+';
     const int Count = Parts[2] != 0 ? 3 : 2;
     for (int i = 0; i < Count; ++i) {
         if (i > 0) {
-            AOut[n++] = QLatin1Char(':');
+            AOut[n++] = ':';
         }
-        char Digits[8];
-        int d = 0;
         long long v = Parts[i];
+        if (v < 100) {
+            AOut[n++] = static_cast<char>('0' + v / 10);
+            AOut[n++] = static_cast<char>('0' + v % 10);
+            continue;
+        }
+        char Digits[24];
+        int d = 0;
         do {
             Digits[d++] = static_cast<char>('0' + v % 10);
             v /= 10;
         } while (v != 0);
-        if (d < 2) {
-            Digits[d++] = '0';
-        }
         while (d > 0) {
-            AOut[n++] = QLatin1Char(Digits[--d]);
+            AOut[n++] = Digits[--d];
         }
     }
     return n;
 }
 
 QString ZoneOffsetText(int ASeconds) {
-    QChar Text[ZoneOffsetTextMax];
-    return QString(Text, WriteZoneOffsetText(ASeconds, Text));
+    char Text[ZoneOffsetTextMax];
+    return QString::fromLatin1(Text, WriteZoneOffsetText(ASeconds, Text));
 }
 
 QString ZoneIdWithOffsetText(const QString& AZoneId, int ASeconds) {

@@ -12,9 +12,10 @@ QString ZoneOffsetText(int ASeconds);
 // «Europe/Berlin (UTC+02:00)»: a zone's id with the offset it has at the
 // moment meant.
 QString ZoneIdWithOffsetText(const QString& AZoneId, int ASeconds);
-// The same characters written to AOut (room for ZoneOffsetTextMax); returns their count.
+// The same characters (plain ASCII) written to AOut (room for ZoneOffsetTextMax);
+// returns their count.
 inline constexpr int ZoneOffsetTextMax = 16;
-int WriteZoneOffsetText(int ASeconds, QChar* AOut);
+int WriteZoneOffsetText(int ASeconds, char* AOut);
 
 // A typed offset in multiples of 15 minutes from -12:00 to +14:00: whole hours
 // ("2", "+2", "-11"), hours and minutes ("5:30", "+5:45", "-03:30") or decimal

@@ -5,7 +5,9 @@
 
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -67,6 +69,79 @@ bool SwitchesWithin(const QTimeZone& AZone, const TZoneDay& ADay) {
     return Next.atUtc.isValid() && Next.atUtc < ADay.End;
 }
 
+// The seconds since the epoch of ADate's midnight read as UT.
+qint64 NaiveMidnight(QDate ADate) {
+    constexpr qint64 EpochDay = 2440588; // the Julian day of 1970-01-01
+    return (ADate.toJulianDay() - EpochDay) * 86400;
+}
+
+// A zone's calendar day around a moment: the naive midnight of its date, its
+// first instant and the first instant of the next date, the moment's offset
+// and whether the offset changes inside the day.
+struct TDayFrame {
+    qint64 Midnight;
+    qint64 DayStart;
+    qint64 DayEnd;
+    int MomentOffset;
+    bool Switches;
+};
+
+// The events of the zone's day in AData (the engine's record for the moment
+// of ADate with the moment's offset): each in the wall-clock hours of the
+// offset AOffsetAt gives at its instant, NaN when it lies outside the day.
+template <class TOffsetAt>
+void PlaceEventsInDay(double ALat, double ALon, double AHeight, QDate ADate, double ADeltaT,
+                      const TDayFrame& AFrame, const TOffsetAt& AOffsetAt, TLumivoData& AData,
+                      std::array<int, ZonedEventCount>& AEventOffsets) {
+    // The engine's zone day for offset o is the UT stretch from the naive
+    // midnight minus o, 24 hours long. The run whose stretch starts where the
+    // zone's day starts holds the day's earliest events; a 25-hour day needs
+    // a second run whose stretch ends where the day ends, for the last hour.
+    const int MomentOffset = AFrame.MomentOffset;
+    const int StartOffset = static_cast<int>(AFrame.Midnight - AFrame.DayStart);
+    const int EndOffset = static_cast<int>(AFrame.Midnight + 86400 - AFrame.DayEnd);
+    const bool Ordinary = StartOffset == MomentOffset && EndOffset == MomentOffset;
+    if (Ordinary && !AFrame.Switches) {
+        // The engine's zone day is the zone's: its events stand as they are.
+        AEventOffsets.fill(MomentOffset);
+        return;
+    }
+
+    TDayRun First{AData, MomentOffset};
+    if (!Ordinary) {
+        First = RunDay(ALat, ALon, AHeight, ADate, StartOffset, ADeltaT);
+    }
+    const bool Long = AFrame.DayEnd - AFrame.DayStart > 86400;
+    TDayRun Last{};
+    if (Long) {
+        Last = RunDay(ALat, ALon, AHeight, ADate, EndOffset, ADeltaT);
+    }
+
+    const auto DayStart = static_cast<double>(AFrame.DayStart);
+    const auto DayEnd = static_cast<double>(AFrame.DayEnd);
+    for (std::size_t i = 0; i < EventFields.size(); ++i) {
+        double TLumivoData::*Field = EventFields[i].Field;
+        const TDayRun* Run = &First;
+        double Hours = First.Data.*Field;
+        double Instant = InstantOf(AFrame.Midnight, First.Offset, Hours);
+        if (!(Instant < DayEnd) && Long) {
+            Run = &Last;
+            Hours = Last.Data.*Field;
+            Instant = InstantOf(AFrame.Midnight, Last.Offset, Hours);
+        }
+        if (!(Instant >= DayStart && Instant < DayEnd)) {
+            AData.*Field = NaN;
+            AEventOffsets[i] = MomentOffset;
+            continue;
+        }
+        const int EventOffset = AOffsetAt(Instant);
+        AEventOffsets[i] = EventOffset;
+        // Unchanged (to the last bit) when the event's offset is the run's.
+        AData.*Field =
+            EventOffset == Run->Offset ? Hours : Hours + (EventOffset - Run->Offset) / 3600.0;
+    }
+}
+
 } // namespace
 
 const std::array<TZonedEventField, ZonedEventCount>& ZonedEventFields() {
@@ -87,49 +162,75 @@ QDateTime TZonedLumivoData::EventTime(int AIndex) const {
 }
 
 qint64 WallClockSeconds(double AHours) {
-    const double MSecs = std::nearbyint(AHours * 3600000.0);
+    const double Scaled = AHours * 3600000.0;
+    // Well inside 2^52 adding and taking away 2^52 rounds to the nearest whole
+    // number, ties to even, as nearbyint does; and the whole milliseconds'
+    // quotient by 1000 is below 2^40, far from rounding up to the next second.
+    constexpr double Whole = 0x1p52;
+    constexpr double Small = 0x1p40;
+    if (Scaled >= 0 && Scaled < Small) {
+        return static_cast<qint64>((Scaled + Whole) - Whole) / 1000;
+    }
+    if (Scaled < 0 && Scaled > -Small) {
+        const auto MSecs = static_cast<qint64>((Scaled - Whole) + Whole);
+        return MSecs >= 0 ? MSecs / 1000 : -((-MSecs + 999) / 1000);
+    }
+    const double MSecs = std::nearbyint(Scaled);
     return static_cast<qint64>(std::floor(MSecs / 1000));
 }
 
-QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
+int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut,
+                      const char* ADateText) {
     if (!std::isfinite(AHours) || !ADate.isValid()) {
-        return {};
+        return 0;
     }
     const qint64 Seconds = WallClockSeconds(AHours);
     // Whole days and the seconds of the day, both as QDateTime::addSecs counts them.
     const qint64 Days = Seconds >= 0 ? Seconds / 86400 : -((-Seconds + 86399) / 86400);
     const qint64 InDay = Seconds - Days * 86400;
-    const QDate Date = ADate.addDays(Days);
-    // One calendar conversion for all three parts (each of year(), month()
-    // and day() makes its own).
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-    Date.getDate(&Year, &Month, &Day);
-    if (!Date.isValid() || Year < 1 || Year > 9999) {
-        const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
-        return Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-               ZoneOffsetText(AOffsetSeconds);
-    }
-    // "yyyy-MM-ddTHH:mm:ss" written digit by digit: a JSON line has twelve of them.
-    QChar Text[19 + ZoneOffsetTextMax];
-    const auto Put = [&Text](int At, qint64 Value, int Width) {
+    const auto Put = [AOut](int At, qint64 Value, int Width) {
         for (int i = Width - 1; i >= 0; --i, Value /= 10) {
-            Text[At + i] = QLatin1Char(static_cast<char>('0' + Value % 10));
+            AOut[At + i] = static_cast<char>('0' + Value % 10);
         }
     };
-    Put(0, Year, 4);
-    Text[4] = QLatin1Char('-');
-    Put(5, Month, 2);
-    Text[7] = QLatin1Char('-');
-    Put(8, Day, 2);
-    Text[10] = QLatin1Char('T');
+    if (Days == 0 && ADateText != nullptr) {
+        std::memcpy(AOut, ADateText, 10);
+    } else {
+        const QDate Date = ADate.addDays(Days);
+        // One calendar conversion for all three parts (each of year(), month()
+        // and day() makes its own).
+        int Year = 0;
+        int Month = 0;
+        int Day = 0;
+        Date.getDate(&Year, &Month, &Day);
+        if (!Date.isValid() || Year < 1 || Year > 9999) {
+            const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
+            const QByteArray Text = (Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
+                                     ZoneOffsetText(AOffsetSeconds))
+                                        .toLatin1();
+            const auto Length = static_cast<int>(std::min<qsizetype>(Text.size(), LocalIsoTextMax));
+            std::memcpy(AOut, Text.constData(), static_cast<std::size_t>(Length));
+            return Length;
+        }
+        // "yyyy-MM-dd" written digit by digit: a JSON line has twelve of them.
+        Put(0, Year, 4);
+        AOut[4] = '-';
+        Put(5, Month, 2);
+        AOut[7] = '-';
+        Put(8, Day, 2);
+    }
+    AOut[10] = 'T';
     Put(11, InDay / 3600, 2);
-    Text[13] = QLatin1Char(':');
+    AOut[13] = ':';
     Put(14, InDay / 60 % 60, 2);
-    Text[16] = QLatin1Char(':');
+    AOut[16] = ':';
     Put(17, InDay % 60, 2);
-    return QString(Text, 19 + WriteZoneOffsetText(AOffsetSeconds, Text + 19));
+    return 19 + WriteZoneOffsetText(AOffsetSeconds, AOut + 19);
+}
+
+QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
+    char Text[LocalIsoTextMax];
+    return QString::fromLatin1(Text, WriteLocalIsoText(ADate, AHours, AOffsetSeconds, Text));
 }
 
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,
@@ -154,53 +255,120 @@ TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, Q
         CalcLumivoDataSeconds(ALat, ALon, AHeight, Moment, MomentOffset, ADeltaT, R.Data);
     }
 
-    // The engine's zone day for offset o is the UT stretch from the naive
-    // midnight minus o, 24 hours long. The run whose stretch starts where the
-    // zone's day starts holds the day's earliest events; a 25-hour day needs
-    // a second run whose stretch ends where the day ends, for the last hour.
-    const qint64 Midnight = QDateTime(Date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch();
-    const qint64 DayStart = R.Day.Start.toSecsSinceEpoch();
-    const qint64 DayEnd = R.Day.End.toSecsSinceEpoch();
-    const int StartOffset = static_cast<int>(Midnight - DayStart);
-    const int EndOffset = static_cast<int>(Midnight + 86400 - DayEnd);
-    const bool Ordinary = StartOffset == MomentOffset && EndOffset == MomentOffset;
     const QTimeZone& Zone = AZone.TimeZone();
-    if (Ordinary && !SwitchesWithin(Zone, R.Day)) {
-        // The engine's zone day is the zone's: its events stand as they are.
-        R.EventOffsetSeconds.fill(MomentOffset);
-        return R;
-    }
-
-    TDayRun First{R.Data, MomentOffset};
-    if (!Ordinary) {
-        First = RunDay(ALat, ALon, AHeight, Date, StartOffset, ADeltaT);
-    }
-    const bool Long = DayEnd - DayStart > 86400;
-    TDayRun Last{};
-    if (Long) {
-        Last = RunDay(ALat, ALon, AHeight, Date, EndOffset, ADeltaT);
-    }
-
-    for (std::size_t i = 0; i < EventFields.size(); ++i) {
-        double TLumivoData::*Field = EventFields[i].Field;
-        const TDayRun* Run = &First;
-        double Hours = First.Data.*Field;
-        double Instant = InstantOf(Midnight, First.Offset, Hours);
-        if (!(Instant < static_cast<double>(DayEnd)) && Long) {
-            Run = &Last;
-            Hours = Last.Data.*Field;
-            Instant = InstantOf(Midnight, Last.Offset, Hours);
-        }
-        if (!(Instant >= static_cast<double>(DayStart) && Instant < static_cast<double>(DayEnd))) {
-            R.Data.*Field = NaN;
-            R.EventOffsetSeconds[i] = MomentOffset;
-            continue;
-        }
-        const int EventOffset = OffsetAtInstant(Zone, Instant);
-        R.EventOffsetSeconds[i] = EventOffset;
-        // Unchanged (to the last bit) when the event's offset is the run's.
-        R.Data.*Field =
-            EventOffset == Run->Offset ? Hours : Hours + (EventOffset - Run->Offset) / 3600.0;
-    }
+    const TDayFrame Frame{QDateTime(Date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch(),
+                          R.Day.Start.toSecsSinceEpoch(), R.Day.End.toSecsSinceEpoch(),
+                          MomentOffset, SwitchesWithin(Zone, R.Day)};
+    PlaceEventsInDay(
+        ALat, ALon, AHeight, Date, ADeltaT, Frame,
+        [&Zone](double AInstant) { return OffsetAtInstant(Zone, AInstant); }, R.Data,
+        R.EventOffsetSeconds);
     return R;
+}
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+constexpr qint64 LookAround = 2 * SecondsPerDay;
+
+// The instants of the run's zone offsets: from two days before the first
+// year's start to two days after the year after the last, so that each
+// year's lowest offset is read from them too.
+qint64 RunStart(QDate AFirst) {
+    return NaiveMidnight(QDate(AFirst.isValid() ? AFirst.year() : 1970, 1, 1)) - LookAround;
+}
+
+qint64 RunEnd(QDate ALast) {
+    return NaiveMidnight(QDate(ALast.isValid() ? ALast.year() + 2 : 1971, 1, 1)) + LookAround;
+}
+
+// The naive instant of ATime on ADate, whole seconds as QDateTime::toSecsSinceEpoch counts them.
+qint64 NaiveInstant(QDate ADate, QTime ATime) {
+    const qint64 MSecs = NaiveMidnight(ADate) * 1000 + ATime.msecsSinceStartOfDay();
+    return MSecs / 1000;
+}
+
+// Whether ADate lies near a switch in the years around 2038-01-19, where the
+// zone files' 32-bit times end: there Qt's day starts can differ from its own
+// switches for a while, so such dates take the zone's own answers.
+bool NearTimeSeam(const TZoneOffsets& AOffsets, QDate ADate) {
+    if (ADate.year() < 2037 || ADate.year() > 2039) {
+        return false;
+    }
+    const qint64 Midnight = NaiveMidnight(ADate);
+    return AOffsets.SwitchesBetween(Midnight - LookAround, Midnight + 3 * SecondsPerDay);
+}
+
+} // namespace
+
+TZonedAlmanac::TZonedAlmanac(double ALat, double ALon, double AHeight, const TZoneSpec& AZone,
+                             double ADeltaT, QDate AFirst, QDate ALast)
+    : FLat(ALat), FLon(ALon), FHeight(AHeight), FZone(AZone), FDeltaT(ADeltaT),
+      FOffsets(AZone.TimeZone(), RunStart(AFirst), RunEnd(ALast)) {}
+
+void TZonedAlmanac::CalcDayFromZone(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
+    const TZonedLumivoData Zoned =
+        CalcZonedLumivoData(FLat, FLon, FHeight, ADate, ATime, FZone, FDeltaT, &FAlmanac);
+    ADay.Data = Zoned.Data;
+    ADay.Date = Zoned.Moment.Moment.date();
+    ADay.Time = Zoned.Moment.Moment.time();
+    ADay.OffsetSeconds = Zoned.Moment.OffsetSeconds;
+    ADay.DaylightSaving = Zoned.Moment.DaylightSaving;
+    ADay.EventOffsetSeconds = Zoned.EventOffsetSeconds;
+}
+
+int TZonedAlmanac::LowestOffset(int AYear) {
+    const auto Found = FLowestOffsets.find(AYear);
+    if (Found != FLowestOffsets.end()) {
+        return Found->second;
+    }
+    // The zone's own answer: around 2038 it can differ from its switches.
+    const int Lowest = LowestZoneOffset(FZone, AYear);
+    FLowestOffsets.emplace(AYear, Lowest);
+    return Lowest;
+}
+
+void TZonedAlmanac::CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
+    if (!FZone.IsNamed() || !ADate.isValid() || !ATime.isValid() || ATime.msec() != 0) {
+        CalcDayFromZone(ADate, ATime, ADay);
+        return;
+    }
+    const qint64 Naive = NaiveInstant(ADate, ATime);
+    const qint64 NextMidnight = NaiveMidnight(ADate) + 2 * SecondsPerDay;
+    if (!FOffsets.Covers(Naive - LookAround, NextMidnight + LookAround) ||
+        NearTimeSeam(FOffsets, ADate)) {
+        CalcDayFromZone(ADate, ATime, ADay);
+        return;
+    }
+    // ResolveLocalTime from the offsets read.
+    const qint64 Instant = FOffsets.FirstInstantOf(Naive);
+    const int MomentOffset = FOffsets.OffsetAt(Instant);
+    const qint64 Wall = Instant + MomentOffset;
+    const qint64 WallDays =
+        Wall >= 0 ? Wall / SecondsPerDay : -((-Wall + SecondsPerDay - 1) / SecondsPerDay);
+    const QDate Date = QDate::fromJulianDay(2440588 + WallDays);
+    const QTime Time =
+        QTime::fromMSecsSinceStartOfDay(static_cast<int>(Wall - WallDays * SecondsPerDay) * 1000);
+    // The zone day of the moment's date.
+    qint64 DayStart = 0;
+    qint64 DayEnd = 0;
+    if (!FOffsets.TryDayStart(NaiveMidnight(Date), DayStart) ||
+        !FOffsets.TryDayStart(NaiveMidnight(Date) + SecondsPerDay, DayEnd)) {
+        CalcDayFromZone(ADate, ATime, ADay);
+        return;
+    }
+    ADay.Date = Date;
+    ADay.Time = Time;
+    ADay.OffsetSeconds = MomentOffset;
+    ADay.DaylightSaving = MomentOffset > LowestOffset(Date.year());
+    CalcLumivoAlmanacDay(FAlmanac, FLat, FLon, FHeight, ComposeDateTime(Date, Time), MomentOffset,
+                         FDeltaT, ADay.Data);
+    const TDayFrame Frame{NaiveMidnight(Date), DayStart, DayEnd, MomentOffset,
+                          FOffsets.SwitchesBetween(DayStart, DayEnd)};
+    PlaceEventsInDay(
+        FLat, FLon, FHeight, Date, FDeltaT, Frame,
+        [this](double AInstant) {
+            return FOffsets.OffsetAt(static_cast<qint64>(std::floor(AInstant)));
+        },
+        ADay.Data, ADay.EventOffsetSeconds);
 }

@@ -3,6 +3,7 @@
 // each event in the wall-clock time of its own instant.
 #include "engine/Lumivo.h"
 #include "places/ZoneDay.h"
+#include "places/ZoneOffsets.h"
 #include "places/ZoneSpec.h"
 #include "places/ZoneTime.h"
 
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QTime>
 #include <array>
+#include <map>
 
 // The twelve event fields of the record (rise, transit, set, twilights of the
 // Sun; rise, transit, set of the Moon), in record order.
@@ -47,6 +49,12 @@ qint64 WallClockSeconds(double AHours);
 // «2024-06-21T04:43:20+02:00»: wall-clock hours AHours of ADate in the offset
 // AOffsetSeconds (an offset with seconds is written with them); empty for NaN.
 QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds);
+// The same text as plain ASCII in AOut (room for LocalIsoTextMax): its
+// length, 0 for NaN. ADateText, when given, is ADate as "yyyy-MM-dd" (the
+// text of most events' date, written once for all of them).
+inline constexpr int LocalIsoTextMax = 64;
+int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut,
+                      const char* ADateText = nullptr);
 
 // The record for wall-clock time ATime on ADate in AZone, at the place
 // ALat/ALon/AHeight with ADeltaT (NaN: estimate for today) as the engine
@@ -57,3 +65,41 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds);
 TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, QDate ADate,
                                      QTime ATime, const TZoneSpec& AZone, double ADeltaT,
                                      TLumivoAlmanac* AAlmanac = nullptr);
+
+// One date of a run of TZonedAlmanac: the record and the moment it is for.
+struct TZonedAlmanacDay {
+    TLumivoData Data; // as TZonedLumivoData::Data
+    QDate Date;       // the moment's wall-clock date and time (a time in a gap moved forward)
+    QTime Time;
+    int OffsetSeconds;                                   // the zone's offset at the moment
+    bool DaylightSaving;                                 // as TZoneMoment::DaylightSaving
+    std::array<int, ZonedEventCount> EventOffsetSeconds; // as TZonedLumivoData's
+};
+
+// Consecutive dates at one place in one zone. The zone's switches over the
+// run are read once and every date takes its offsets from them: each date
+// gets the very results CalcZonedLumivoData gives it with an almanac carried
+// from date to date, without asking the zone again.
+class TZonedAlmanac {
+public:
+    // The run of dates AFirst..ALast (dates outside it are calculated too,
+    // the slow way).
+    TZonedAlmanac(double ALat, double ALon, double AHeight, const TZoneSpec& AZone, double ADeltaT,
+                  QDate AFirst, QDate ALast);
+    // Wall-clock time ATime on ADate; consecutive dates share their UT days.
+    void CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay);
+
+private:
+    void CalcDayFromZone(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay);
+    // LowestZoneOffset of AYear, asked once per year.
+    int LowestOffset(int AYear);
+
+    double FLat;
+    double FLon;
+    double FHeight;
+    TZoneSpec FZone;
+    double FDeltaT;
+    TZoneOffsets FOffsets;
+    std::map<int, int> FLowestOffsets; // by year
+    TLumivoAlmanac FAlmanac{};
+};

@@ -89,4 +89,43 @@ TEST(CliWriters, ShortestNumbersReadBackToTheSameDouble) {
     }
 }
 
+// The digits are found from the double's bits for the magnitudes records
+// hold; they must be std::to_chars's text exactly, notation included.
+TEST(CliWriters, ShortestNumbersAreStdToCharsTextCharacterForCharacter) {
+    const auto expectSame = [](double AValue) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, AValue).ptr;
+        ASSERT_EQ(std::string(buffer, end), ShortestNumberText(AValue).toStdString())
+            << std::hexfloat << AValue;
+    };
+    std::mt19937_64 random(20);
+    // Any bits in and around the fast range (1e-3 to 2^50) and their neighbours.
+    std::uniform_real_distribution<double> mantissa(0.5, 1);
+    std::uniform_int_distribution<int> exponent(-14, 54);
+    for (int i = 0; i < 300000; ++i) {
+        const double value = std::ldexp(mantissa(random), exponent(random));
+        for (const double v : {value, -value, std::nextafter(value, 0.0)})
+            expectSame(v);
+    }
+    // Numbers of few decimals, as the engine rounds its fields, and whole
+    // numbers with trailing zeros (some shorter in scientific notation).
+    std::uniform_int_distribution<std::int64_t> digits(0, 99999999999);
+    std::uniform_int_distribution<int> decimals(0, 17);
+    for (int i = 0; i < 300000; ++i) {
+        const double value =
+            static_cast<double>(digits(random) % (std::int64_t(1) << (i % 37 + 1))) /
+            std::pow(10.0, decimals(random));
+        for (const double v : {value, -value, std::nextafter(value, 1e300), value * 1000})
+            expectSame(v);
+    }
+    // Powers of two (the neighbour below is nearer) and powers of ten.
+    for (int e = -12; e <= 52; ++e) {
+        const double power = std::ldexp(1.0, e);
+        for (const double v : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300)})
+            expectSame(v);
+    }
+    for (int e = -4; e <= 16; ++e)
+        expectSame(std::pow(10.0, e));
+}
+
 } // namespace

@@ -32,6 +32,16 @@ int CountDifferences(const std::vector<Extended>& AValues, int ADigits, int ADec
             ADD_FAILURE() << static_cast<double>(value) << " with " << ADecimals
                           << " decimals: " << fast.toStdString() << " instead of "
                           << exact.toStdString();
+        // The ASCII form of a double, where it writes one, is the same text.
+        const auto asDouble = static_cast<double>(value);
+        char ascii[FixedNumberTextMax];
+        const int length = static_cast<Extended>(asDouble) == value
+                               ? WriteFixedNumberText(asDouble, ADigits, ADecimals, AGroup, ascii)
+                               : 0;
+        if (length > 0 && QString::fromLatin1(ascii, length) != exact && ++differ <= 5)
+            ADD_FAILURE() << static_cast<double>(value) << " with " << ADecimals
+                          << " decimals as ASCII: " << std::string(ascii, length) << " instead of "
+                          << exact.toStdString();
     }
     return differ;
 }
@@ -54,6 +64,10 @@ TEST(FixedNumberText, FastFormIsTheExactExpansion) {
     for (int k = -64; k <= 64; ++k)
         for (const int n : {1, 3, 5, 7})
             values.push_back(std::ldexp(static_cast<Extended>(k), -n) + k);
+    // The same values as doubles, as the records hold them.
+    const std::size_t extended = values.size();
+    for (std::size_t i = 0; i < extended; ++i)
+        values.push_back(static_cast<double>(values[i]));
     for (const SeparatorRun& run : Runs) {
         SCOPED_TRACE(run.Name);
         TFormatSettings settings;
@@ -89,6 +103,12 @@ TEST(FixedNumberText, DisplayTextsAreTheExactOnes) {
                     if (fast != exact && ++differ <= 5)
                         ADD_FAILURE() << field.FieldName << ": " << fast.toStdString()
                                       << " instead of " << exact.toStdString();
+                    char ascii[FixedNumberTextMax];
+                    const int length = WriteDisplayNumberText(field, data, ascii);
+                    if (length > 0 && QString::fromLatin1(ascii, length) != exact && ++differ <= 5)
+                        ADD_FAILURE()
+                            << field.FieldName << " as ASCII: " << std::string(ascii, length)
+                            << " instead of " << exact.toStdString();
                 }
             }
         }

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -252,4 +254,26 @@ TEST(ZonedCalc, LocalIsoTextIsQtsDateTimeText) {
     }
     EXPECT_EQ(Differ, 0);
     EXPECT_TRUE(LocalIsoText(QDate(2024, 1, 1), std::nan(""), 0).isEmpty());
+}
+
+TEST(ZonedCalc, WallClockSecondsAreTheRoundedMillisecondsTruncated) {
+    // Whole milliseconds to the nearest, ties to even, then the seconds truncated toward minus
+    // infinity.
+    const auto Plain = [](double AHours) {
+        return static_cast<qint64>(std::floor(std::nearbyint(AHours * 3600000.0) / 1000));
+    };
+    std::vector<double> Hours = {0,   -0.0,           1e-12,         -1e-12,        23.999999,
+                                 24,  -0.5 / 3600000, 0.5 / 3600000, 1.5 / 3600000, -1.5 / 3600000,
+                                 1e6, -1e6,           4e8,           -4e8};
+    std::mt19937_64 Random(3);
+    std::uniform_real_distribution<double> Spread(-30, 54);
+    for (int i = 0; i < 200000; ++i) {
+        const double H = Spread(Random);
+        Hours.push_back(H);
+        // The same wall-clock time on a millisecond's half.
+        Hours.push_back((std::floor(H * 3600000.0) + 0.5) / 3600000.0);
+    }
+    for (const double H : Hours) {
+        ASSERT_EQ(Plain(H), WallClockSeconds(H)) << H;
+    }
 }
