@@ -5,6 +5,7 @@
 
 #include "engine/TimeScales.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace LumivoEngine {
@@ -131,8 +132,13 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
 
 void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
                   TMomentPositions* Moment) {
-    SearchSunParts(Fills, DeltaT, Place, Moment);
-    SearchMoonParts(Fills, DeltaT, Place, Moment);
+    // The moment rides with the first days; days beyond them take further passes.
+    const auto Count = std::min(Fills.size(), static_cast<std::size_t>(MaxFills));
+    SearchSunParts(Fills.first(Count), DeltaT, Place, Moment);
+    SearchMoonParts(Fills.first(Count), DeltaT, Place, Moment);
+    if (Fills.size() > Count) {
+        SearchUTDays(Fills.subspan(Count), DeltaT, Place, nullptr);
+    }
 }
 
 void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result) {

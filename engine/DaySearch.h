@@ -54,13 +54,10 @@ struct TSearchUTDayFill {
     double JD;
     bool Sun, Moon;
 };
-// Searches up to SearchDayCount + 1 days for a place together: each step is
-// taken for every day before the next, so that the library calls of different
-// days overlap; every value is the same as from a day searched alone.
-// The Sun and the Moon at the moment of a calculation may ride along in the
-// same steps: JDE and the obliquity are given, the rest is written (the Moon
-// reads the Sun's longitude and mean anomaly at its instant); the Moon's
-// distance is left to the caller.
+// The Sun and the Moon at the moment of a calculation, which may ride along in
+// the steps of the searched days: JDE and the obliquity are given, the rest is
+// written (the Moon reads the Sun's longitude and mean anomaly at its
+// instant); the Moon's distance is left to the caller.
 struct TMomentPositions {
     double JDE;
     TSinCos Obliquity;
@@ -68,6 +65,10 @@ struct TMomentPositions {
     TMoonDirection Moon;
     double MoonTrueAnomaly;
 };
+// Searches the days for a place together, SearchDayCount + 1 of them at a
+// time: each step is taken for every day before the next, so that the library
+// calls of different days overlap; every value is the same as from a day
+// searched alone.
 void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
                   TMomentPositions* Moment = nullptr);
 

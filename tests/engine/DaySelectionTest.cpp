@@ -136,3 +136,44 @@ TEST(DaySelection, EqualsTheSelectionOverCompleteDaySearches) {
     }
     EXPECT_EQ(Failures, "");
 }
+
+// Days searched together, more of them than one pass takes, are each the day
+// searched alone, bit for bit.
+TEST(DaySelection, DaysSearchedTogetherEqualDaysSearchedAlone) {
+    constexpr int Count = 7;
+    const TPlace Place = PlaceOf(13.4 * Rad, 52.5 * Rad);
+    const double JD = 2460482.5;
+    TSearchUTDay Together[Count];
+    TSearchUTDayFill Fills[Count];
+    for (int i = 0; i < Count; ++i) {
+        Fills[i] = {&Together[i], JD + i, true, i % 3 != 2};
+    }
+    SearchUTDays(Fills, DeltaTSeconds, Place);
+    const auto SameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const auto SamePosition = [&](const TSearchPosition& a, const TSearchPosition& b) {
+        return SameBits(a.RA, b.RA) && SameBits(a.Dec, b.Dec) && SameBits(a.Diameter, b.Diameter) &&
+               SameBits(a.Parallax, b.Parallax);
+    };
+    const auto SameTimes = [&](const TPositionTimes& a, const TPositionTimes& b) {
+        return a.NoEvent == b.NoEvent && SameBits(a.Rise, b.Rise) &&
+               SameBits(a.Transit, b.Transit) && SameBits(a.Set, b.Set);
+    };
+    for (int i = 0; i < Count; ++i) {
+        SCOPED_TRACE(i);
+        TSearchUTDay Alone;
+        const TSearchUTDayFill Fill{&Alone, JD + i, true, Fills[i].Moon};
+        SearchUTDays({&Fill, 1}, DeltaTSeconds, Place);
+        const TSearchUTDay& Day = Together[i];
+        EXPECT_TRUE(SamePosition(Day.Sun, Alone.Sun));
+        for (int a = 0; a < SunAltitudeCount; ++a) {
+            EXPECT_TRUE(SameTimes(Day.SunTimes[a], Alone.SunTimes[a])) << a;
+        }
+        ASSERT_EQ(Day.HasMoon, Alone.HasMoon);
+        if (Day.HasMoon) {
+            EXPECT_TRUE(SamePosition(Day.Moon1, Alone.Moon1));
+            EXPECT_TRUE(SamePosition(Day.Moon2, Alone.Moon2));
+            EXPECT_TRUE(SameTimes(Day.MoonTimes1, Alone.MoonTimes1));
+            EXPECT_TRUE(SameTimes(Day.MoonTimes2, Alone.MoonTimes2));
+        }
+    }
+}
