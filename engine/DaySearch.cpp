@@ -12,16 +12,11 @@ namespace LumivoEngine {
 
 namespace {
 
-// The Sun's search altitudes with their sines.
-struct TAltitude {
-    double H0, SinH0;
-};
-constexpr TAltitude Horizon{0.0, 0.0};
-constexpr TAltitude Civil{CivilAltitude, SinCivilAltitude};
-constexpr TAltitude Nautical{NauticalAltitude, SinNauticalAltitude};
-constexpr TAltitude Astronomical{AstronomicalAltitude, SinAstronomicalAltitude};
-// In the order of TSunDays and TSearchUTDay::SunTimes.
-constexpr TAltitude SunAltitudes[SunAltitudeCount] = {Horizon, Civil, Nautical, Astronomical};
+// The sines of the Sun's search altitudes (horizon, civil, nautical,
+// astronomical) in the order of TSunDays and TSearchUTDay::SunTimes.
+constexpr double SinSunAltitudes[SunAltitudeCount] = {0.0, SinCivilAltitude, SinNauticalAltitude,
+                                                      SinAstronomicalAltitude};
+constexpr double HorizonAltitude = 0.0;
 constexpr double SecondsPerDay = 86400;
 
 constexpr int MaxFills = SearchDayCount + 1;
@@ -75,8 +70,8 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
         for (int a = 0; a < SunAltitudeCount; ++a) {
-            const TAltitude& Altitude = SunAltitudes[a];
-            Day.SunTimes[a] = PositionTimesOf(Day.Sun, Place, Altitude.SinH0, Altitude.H0 == 0);
+            // Only the horizon's transit is read; the twilights skip theirs.
+            Day.SunTimes[a] = PositionTimesOf(Day.Sun, Place, SinSunAltitudes[a], a == 0);
         }
     }
 }
@@ -142,19 +137,22 @@ void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const 
 }
 
 void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result) {
-    TDayTimes(*const Targets[SunAltitudeCount])[SearchDayCount] = {
-        &Result.RiseSet, &Result.Civil, &Result.Nautical, &Result.Astronomical};
-    for (int a = 0; a < SunAltitudeCount; ++a) {
-        const TAltitude& Altitude = SunAltitudes[a];
-        // Only the horizon's transit is read; the twilights skip theirs.
-        const bool WithTransit = Altitude.H0 == 0;
+    for (int d = 0; d < SearchDayCount; ++d) {
+        const TSearchUTDay& Day = *Days[d];
+        const TSearchUTDay& Next = *Days[d + 1];
+        const TSelectionDay Selection{Zone, d};
+        Result.RiseSet[d] =
+            CalcRiseSetOfDay({Day.Clock, &Day.Sun, &Next.Sun, 1}, Place, HorizonAltitude,
+                             Day.SunTimes[0], Next.SunTimes[0], &Selection);
+    }
+    // The twilights have no horizon correction and no transit that is read.
+    TDayTimes(*const Twilights[SunAltitudeCount - 1])[SearchDayCount] = {
+        &Result.Civil, &Result.Nautical, &Result.Astronomical};
+    for (int a = 1; a < SunAltitudeCount; ++a) {
         for (int d = 0; d < SearchDayCount; ++d) {
             const TSearchUTDay& Day = *Days[d];
-            const TSearchUTDay& Next = *Days[d + 1];
-            const TSelectionDay Selection{Zone, d};
-            (*Targets[a])[d] =
-                CalcRiseSetOfDay({Day.Clock, &Day.Sun, &Next.Sun, 1, WithTransit}, Place,
-                                 Altitude.H0, Day.SunTimes[a], Next.SunTimes[a], &Selection);
+            (*Twilights[a - 1])[d] =
+                CalcTwilightOfDay(Day.Clock, Place, Day.SunTimes[a], Days[d + 1]->SunTimes[a]);
         }
     }
 }

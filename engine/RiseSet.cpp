@@ -166,6 +166,27 @@ TSiderealDay SiderealDayOf(double JD) {
     return {JD, CalcGMST(JD), SiderealDayOrigin(JD)};
 }
 
+TDayTimes CalcTwilightOfDay(const TSiderealDay& Clock, const TPlace& Place,
+                            const TPositionTimes& r1, const TPositionTimes& r2) {
+    if (r1.NoEvent || r2.NoEvent) {
+        return NoEventTimes();
+    }
+    TEventPair Rise{r1.Rise, r2.Rise};
+    TEventPair Set{r1.Set, r2.Set};
+    const double G = Clock.G;
+    const double T0 = Clock.T0;
+    const double T00 = G - (Place.Lon * Deg / 15) * LongitudeRate;
+    constexpr double k = 1;
+    AlignPair(Rise, T00);
+    AlignPair(Set, T00);
+    const double RiseGST = InterpolateEventTime(G, Rise.t1, Rise.t2, k);
+    const double SetGST = InterpolateEventTime(G, Set.t1, Set.t2, k);
+    // No correction at a twilight: the same steps as the horizon's with a zero one.
+    constexpr double Dt = 0.0;
+    return {false, SiderealToUTFromOrigin(T0, RiseGST - Dt), std::nan(""),
+            SiderealToUTFromOrigin(T0, SetGST + Dt)};
+}
+
 TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
                            const TPositionTimes& Times1, const TPositionTimes& Times2,
                            const TSelectionDay* Selection) {

@@ -62,6 +62,11 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
                            const TPositionTimes& r1, const TPositionTimes& r2,
                            const TSelectionDay* Selection = nullptr);
 
+// CalcRiseSetOfDay of a twilight altitude (no horizon correction, no transit)
+// over one day (k = 1) with the same steps, for the days of the Sun's twilights.
+TDayTimes CalcTwilightOfDay(const TSiderealDay& Clock, const TPlace& Place,
+                            const TPositionTimes& r1, const TPositionTimes& r2);
+
 // The zone time of the raw universal time v of the selection's day DayIndex;
 // the day before and the day after count their hours from their own 0 h.
 inline double CandidateZoneTime(double Zone, int DayIndex, double v) {
