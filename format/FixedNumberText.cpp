@@ -25,6 +25,24 @@ constexpr long double DigitLimits[] = {0,         9,         99,        999,    
                                        1e10L - 1, 1e11L - 1, 1e12L - 1, 1e13L - 1, 1e14L - 1,
                                        1e15L - 1, 1e16L - 1, 1e17L - 1, 1e18L - 1};
 
+// The same limits as doubles, where they are exact (n = 0..15).
+constexpr double DoubleDigitLimits[] = {0,
+                                        9,
+                                        99,
+                                        999,
+                                        9999,
+                                        99999,
+                                        999999,
+                                        9999999,
+                                        99999999,
+                                        999999999,
+                                        9999999999,
+                                        99999999999,
+                                        999999999999,
+                                        9999999999999,
+                                        99999999999999,
+                                        999999999999999};
+
 bool IsPlainSeparator(QChar AChar) {
     return AChar == u'.' || AChar == u',';
 }
@@ -91,12 +109,24 @@ bool TryScaledRound(Extended AValue, int ADecimals, std::uint64_t& AMagnitude) {
 template <class TChar>
 int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar ADecimalSep,
                 TChar AThSeparator, TChar* AText) {
+    // The digits from the last, in pairs.
+    static constexpr char Pairs[] = "0001020304050607080910111213141516171819"
+                                    "2021222324252627282930313233343536373839"
+                                    "4041424344454647484950515253545556575859"
+                                    "6061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
     char Digits[24];
     int Count = 0;
-    do {
-        Digits[Count++] = static_cast<char>('0' + AMagnitude % 10);
-        AMagnitude /= 10;
-    } while (AMagnitude != 0);
+    while (AMagnitude >= 100) {
+        const auto Pair = static_cast<std::size_t>(AMagnitude % 100) * 2;
+        AMagnitude /= 100;
+        Digits[Count++] = Pairs[Pair + 1];
+        Digits[Count++] = Pairs[Pair];
+    }
+    Digits[Count++] = static_cast<char>('0' + AMagnitude % 10);
+    if (AMagnitude >= 10) {
+        Digits[Count++] = static_cast<char>('0' + AMagnitude / 10);
+    }
     while (Count <= ADecimals) {
         Digits[Count++] = '0'; // the integer part is at least "0"
     }
@@ -106,11 +136,17 @@ int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar A
     if (ANegative) {
         AText[n++] = '-';
     }
-    for (int i = 0; i < IntegerDigits; ++i) {
-        if (Grouped && i > 0 && (IntegerDigits - i) % 3 == 0) {
-            AText[n++] = AThSeparator;
+    // A separator before every group of three but the first, counted down.
+    int UntilGroup = IntegerDigits % 3 == 0 ? 3 : IntegerDigits % 3;
+    for (int i = Count - 1; i >= ADecimals; --i) {
+        if (UntilGroup == 0) {
+            if (Grouped) {
+                AText[n++] = AThSeparator;
+            }
+            UntilGroup = 3;
         }
-        AText[n++] = static_cast<TChar>(Digits[Count - 1 - i]);
+        AText[n++] = static_cast<TChar>(Digits[i]);
+        --UntilGroup;
     }
     if (ADecimals > 0) {
         AText[n++] = ADecimalSep;
@@ -171,8 +207,7 @@ int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSep
     // The digit limit 10^n - 1 is a double up to n = 15.
     const int integerDigits = ADigits - ADecimals;
     if (!FastFormat(ADigits, ADecimals) || integerDigits > 15 ||
-        !(std::fabs(AValue) < static_cast<double>(DigitLimits[integerDigits])) ||
-        AThSeparator.unicode() >= 0x80) {
+        !(std::fabs(AValue) < DoubleDigitLimits[integerDigits]) || AThSeparator.unicode() >= 0x80) {
         return 0;
     }
     const QChar DecimalSep = FormatSettings().DecimalSeparator;
