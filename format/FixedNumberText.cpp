@@ -61,9 +61,29 @@ bool TryExactScaledRound(double AValue, int ADecimals, std::uint64_t& AMagnitude
         return false; // below the normal doubles, or not finite
     }
     const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1) << 52;
-    const TWide product = TWide(mantissa) * PowersOfFive[ADecimals];
     // value * 10^ADecimals = product * 2^shift
     const int shift = biased - 1075 + ADecimals;
+    if (ADecimals <= 4) {
+        // The product has at most 63 bits: whole-number arithmetic of 64 bits.
+        const std::uint64_t product = mantissa * PowersOfFive[ADecimals];
+        if (shift >= 0) {
+            if (shift > 0 && (shift >= 64 || (product >> (64 - shift)) != 0)) {
+                return false;
+            }
+            AMagnitude = product << shift;
+            return true;
+        }
+        const int right = -shift;
+        if (right > 63) {
+            AMagnitude = 0; // below one half
+            return true;
+        }
+        const std::uint64_t whole = product >> right;
+        const std::uint64_t rest = product - (whole << right);
+        AMagnitude = whole + (rest >= (std::uint64_t(1) << (right - 1)) ? 1 : 0);
+        return true;
+    }
+    const TWide product = TWide(mantissa) * PowersOfFive[ADecimals];
     if (shift >= 0) {
         if (shift >= 64 || (product >> (64 - shift)) != 0) {
             return false;

@@ -69,10 +69,20 @@ TZoneOffsets::TZoneOffsets(const QTimeZone& AZone, qint64 AFrom, qint64 ATo)
 }
 
 std::size_t TZoneOffsets::IndexAt(qint64 AInstant) const {
+    // A run asks about instants close to the ones before: the stretch of the
+    // last answer or the one after it holds most of them.
+    for (std::size_t i = FLastIndex; i < FStretches.size() && i <= FLastIndex + 1; ++i) {
+        if (FStretches[i].From <= AInstant &&
+            (i + 1 == FStretches.size() || AInstant < FStretches[i + 1].From)) {
+            FLastIndex = i;
+            return i;
+        }
+    }
     const auto Later = std::upper_bound(
         FStretches.begin() + 1, FStretches.end(), AInstant,
         [](qint64 AAt, const TOffsetStretch& AStretch) { return AAt < AStretch.From; });
-    return static_cast<std::size_t>(Later - FStretches.begin()) - 1;
+    FLastIndex = static_cast<std::size_t>(Later - FStretches.begin()) - 1;
+    return FLastIndex;
 }
 
 int TZoneOffsets::OffsetAt(qint64 AInstant) const {

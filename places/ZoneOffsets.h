@@ -22,6 +22,8 @@ struct TOffsetStretch {
 // days on either side of ANaive.
 qint64 FirstInstantOf(std::span<const TOffsetStretch> AStretches, qint64 ANaive);
 
+// Its look-ups remember where the last one ended: one object serves one
+// thread at a time.
 class TZoneOffsets {
 public:
     // The switches of AZone from instant AFrom to ATo (seconds since the epoch).
@@ -50,4 +52,5 @@ private:
     qint64 FFrom;
     qint64 FTo;
     std::vector<TOffsetStretch> FStretches; // the first from FFrom
+    mutable std::size_t FLastIndex = 0;
 };

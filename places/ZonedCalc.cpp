@@ -219,12 +219,17 @@ int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut
         AOut[7] = '-';
         Put(8, Day, 2);
     }
+    const auto Clock = static_cast<int>(InDay);
+    const auto PutTwo = [AOut](int At, int Value) {
+        AOut[At] = static_cast<char>('0' + Value / 10);
+        AOut[At + 1] = static_cast<char>('0' + Value % 10);
+    };
     AOut[10] = 'T';
-    Put(11, InDay / 3600, 2);
+    PutTwo(11, Clock / 3600);
     AOut[13] = ':';
-    Put(14, InDay / 60 % 60, 2);
+    PutTwo(14, Clock / 60 % 60);
     AOut[16] = ':';
-    Put(17, InDay % 60, 2);
+    PutTwo(17, Clock % 60);
     return 19 + WriteZoneOffsetText(AOffsetSeconds, AOut + 19);
 }
 
