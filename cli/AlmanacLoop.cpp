@@ -3,25 +3,38 @@
 #include "places/ZonedCalc.h"
 #include "platform/DateTimeUtils.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
+
+// Dates are calculated a few at a time and then written, so that the
+// calculation and the writing each run on warm caches while the output still
+// streams.
+constexpr int BatchDays = 32;
 
 // A fixed offset: the engine alone, each date at the same wall-clock time.
 void RunFixedAlmanac(const TCliOptions& AOptions, TCliReport& AReport) {
     const int offset = AOptions.ZoneSpec.FixedSeconds();
     std::array<int, ZonedEventCount> eventOffsets;
     eventOffsets.fill(offset);
-    TLumivoData data{};
+    std::array<TLumivoData, BatchDays> batch{};
     // Neighbouring dates share the searched UT days around them.
     TLumivoAlmanac almanac{};
-    for (int day = 0; day < AOptions.Days; ++day) {
-        const QDate date = AOptions.Date.addDays(day);
-        // The same rule as the window: days before 1899-12-30 keep their time
-        // of day as a forward fraction.
-        const TDateTime moment = ComposeDateTime(date, AOptions.Time);
-        CalcLumivoAlmanacDay(almanac, AOptions.Lat, AOptions.Lon, AOptions.Height, moment, offset,
-                             AOptions.DeltaT, data);
-        AReport.WriteDay(
-            {date, AOptions.Time, data, offset, AOptions.DaylightSaving, eventOffsets});
+    for (int first = 0; first < AOptions.Days; first += BatchDays) {
+        const int count = std::min(BatchDays, AOptions.Days - first);
+        for (int i = 0; i < count; ++i) {
+            // The same rule as the window: days before 1899-12-30 keep their
+            // time of day as a forward fraction.
+            const TDateTime moment =
+                ComposeDateTime(AOptions.Date.addDays(first + i), AOptions.Time);
+            CalcLumivoAlmanacDay(almanac, AOptions.Lat, AOptions.Lon, AOptions.Height, moment,
+                                 offset, AOptions.DeltaT, batch[static_cast<std::size_t>(i)]);
+        }
+        for (int i = 0; i < count; ++i)
+            AReport.WriteDay({AOptions.Date.addDays(first + i), AOptions.Time,
+                              batch[static_cast<std::size_t>(i)], offset, AOptions.DaylightSaving,
+                              eventOffsets});
     }
 }
 
@@ -33,11 +46,17 @@ void RunNamedAlmanac(const TCliOptions& AOptions, TCliReport& AReport) {
     const QDate last = AOptions.Date.addDays(AOptions.Days - 1);
     TZonedAlmanac almanac(AOptions.Lat, AOptions.Lon, AOptions.Height, AOptions.ZoneSpec,
                           AOptions.DeltaT, AOptions.Date, last);
-    TZonedAlmanacDay zoned{};
-    for (int day = 0; day < AOptions.Days; ++day) {
-        almanac.CalcDay(AOptions.Date.addDays(day), AOptions.Time, zoned);
-        AReport.WriteDay({zoned.Date, QTime(zoned.Time.hour(), zoned.Time.minute()), zoned.Data,
-                          zoned.OffsetSeconds, zoned.DaylightSaving, zoned.EventOffsetSeconds});
+    std::array<TZonedAlmanacDay, BatchDays> batch{};
+    for (int first = 0; first < AOptions.Days; first += BatchDays) {
+        const int count = std::min(BatchDays, AOptions.Days - first);
+        for (int i = 0; i < count; ++i)
+            almanac.CalcDay(AOptions.Date.addDays(first + i), AOptions.Time,
+                            batch[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count; ++i) {
+            const TZonedAlmanacDay& zoned = batch[static_cast<std::size_t>(i)];
+            AReport.WriteDay({zoned.Date, QTime(zoned.Time.hour(), zoned.Time.minute()), zoned.Data,
+                              zoned.OffsetSeconds, zoned.DaylightSaving, zoned.EventOffsetSeconds});
+        }
     }
 }
 

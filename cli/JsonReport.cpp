@@ -160,11 +160,8 @@ std::vector<TJsonReport::TPiece> TJsonReport::Pieces(const std::vector<std::stri
     return pieces;
 }
 
-char* TJsonReport::PutPiece(char* AAt, const TPiece& APiece) {
-    if (APiece.Length > TPiece::Room)
-        return Put(AAt, APiece.Long);
-    std::memcpy(AAt, APiece.Text, TPiece::Room);
-    return AAt + APiece.Length;
+char* TJsonReport::PutLong(char* AAt, const TPiece& APiece) {
+    return Put(AAt, APiece.Long);
 }
 
 char* TJsonReport::AppendText(char* AAt, const std::string& AText) {

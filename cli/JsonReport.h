@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,13 @@ private:
     char* WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText);
     // AText after AAt, the line made longer for it; the new end.
     char* AppendText(char* AAt, const std::string& AText);
-    static char* PutPiece(char* AAt, const TPiece& APiece);
+    static char* PutPiece(char* AAt, const TPiece& APiece) {
+        if (APiece.Length > TPiece::Room)
+            return PutLong(AAt, APiece);
+        std::memcpy(AAt, APiece.Text, TPiece::Room);
+        return AAt + APiece.Length;
+    }
+    static char* PutLong(char* AAt, const TPiece& APiece);
     static TPiece Piece(const std::string& AText);
     static std::vector<TPiece> Pieces(const std::vector<std::string>& ATexts);
     void WriteLine(qsizetype ALength);
