@@ -297,7 +297,10 @@ qint64 NaiveInstant(QDate ADate, QTime ATime) {
 // zone files' 32-bit times end: there Qt's day starts can differ from its own
 // switches for a while, so such dates take the zone's own answers.
 bool NearTimeSeam(const TZoneOffsets& AOffsets, QDate ADate) {
-    if (ADate.year() < 2037 || ADate.year() > 2039) {
+    static const qint64 First = QDate(2037, 1, 1).toJulianDay();
+    static const qint64 Last = QDate(2039, 12, 31).toJulianDay();
+    const qint64 Day = ADate.toJulianDay();
+    if (Day < First || Day > Last) {
         return false;
     }
     const qint64 Midnight = NaiveMidnight(ADate);
@@ -322,15 +325,18 @@ void TZonedAlmanac::CalcDayFromZone(QDate ADate, QTime ATime, TZonedAlmanacDay& 
     ADay.EventOffsetSeconds = Zoned.EventOffsetSeconds;
 }
 
-int TZonedAlmanac::LowestOffset(int AYear) {
-    const auto Found = FLowestOffsets.find(AYear);
-    if (Found != FLowestOffsets.end()) {
-        return Found->second;
+int TZonedAlmanac::LowestOffset(QDate ADate) {
+    // The year of the date before keeps its answer for all its dates.
+    const qint64 Day = ADate.toJulianDay();
+    if (Day >= FYearFirstDay && Day < FYearEndDay) {
+        return FYearLowest;
     }
+    const int Year = ADate.year();
+    FYearFirstDay = QDate(Year, 1, 1).toJulianDay();
+    FYearEndDay = QDate(Year + 1, 1, 1).toJulianDay();
     // The zone's own answer: around 2038 it can differ from its switches.
-    const int Lowest = LowestZoneOffset(FZone, AYear);
-    FLowestOffsets.emplace(AYear, Lowest);
-    return Lowest;
+    FYearLowest = LowestZoneOffset(FZone, Year);
+    return FYearLowest;
 }
 
 void TZonedAlmanac::CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
@@ -365,7 +371,7 @@ void TZonedAlmanac::CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
     ADay.Date = Date;
     ADay.Time = Time;
     ADay.OffsetSeconds = MomentOffset;
-    ADay.DaylightSaving = MomentOffset > LowestOffset(Date.year());
+    ADay.DaylightSaving = MomentOffset > LowestOffset(Date);
     CalcLumivoAlmanacDay(FAlmanac, FLat, FLon, FHeight, ComposeDateTime(Date, Time), MomentOffset,
                          FDeltaT, ADay.Data);
     const TDayFrame Frame{NaiveMidnight(Date), DayStart, DayEnd, MomentOffset,

@@ -12,7 +12,6 @@
 #include <QString>
 #include <QTime>
 #include <array>
-#include <map>
 
 // The twelve event fields of the record (rise, transit, set, twilights of the
 // Sun; rise, transit, set of the Moon), in record order.
@@ -91,8 +90,8 @@ public:
 
 private:
     void CalcDayFromZone(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay);
-    // LowestZoneOffset of AYear, asked once per year.
-    int LowestOffset(int AYear);
+    // LowestZoneOffset of ADate's year, asked once per year of the run.
+    int LowestOffset(QDate ADate);
 
     double FLat;
     double FLon;
@@ -100,6 +99,8 @@ private:
     TZoneSpec FZone;
     double FDeltaT;
     TZoneOffsets FOffsets;
-    std::map<int, int> FLowestOffsets; // by year
+    qint64 FYearFirstDay = 0; // the Julian days of the year last asked about
+    qint64 FYearEndDay = 0;
+    int FYearLowest = 0;
     TLumivoAlmanac FAlmanac{};
 };
