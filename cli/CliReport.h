@@ -1,6 +1,7 @@
 #pragma once
 // One output format of lumivo-cli. The date loop hands each calculated date to
-// the report as soon as it is computed, so output streams.
+// the report as soon as it and the few dates calculated with it are computed,
+// so output streams.
 #include "cli/CliOptions.h"
 #include "engine/Lumivo.h"
 #include "places/ZonedCalc.h"
