@@ -90,9 +90,8 @@ const std::string TimeMember = "," + JsonMemberKey(u"Time");
 const std::string RecordMember = "," + JsonMemberKey(u"record") + "{";
 const std::string DisplayMember = "}," + JsonMemberKey(u"display") + "{";
 const std::string TimesMember = "}," + JsonMemberKey(u"times") + "{";
-// The longest texts the direct way writes, for the line's room.
+// The longest number text the direct way writes, for the line's room.
 constexpr std::size_t LongestNumber = 32;
-constexpr std::size_t LongestTime = 10;
 
 template <class TText> std::size_t TotalSize(const std::vector<TText>& ATexts) {
     std::size_t size = 0;
