@@ -1,28 +1,47 @@
 // Hours as "hh:mm" or "hh:mm:ss" for the result fields.
-#include "engine/Lumivo.h"
+#include "engine/TimeText.h"
 
+#include "engine/Lumivo.h"
 #include "engine/Rounding.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 using namespace LumivoEngine;
 
+namespace LumivoEngine {
+
 namespace {
 
 constexpr double MSecsPerDay = 86400000.0;
+constexpr std::int64_t WholeMSecsPerDay = 86400000;
 
-struct TClock {
-    unsigned Hour, Minute, Second;
-};
-
-// The platform's time split: whole milliseconds (ties to even), taken without
-// sign and modulo one day.
-TClock SplitTimeOfDay(double Hours) {
-    const double MSecs = std::fmod(std::fabs(RoundHalfEven(Hours / 24 * MSecsPerDay)), MSecsPerDay);
-    const auto Seconds = static_cast<unsigned>(MSecs / 1000);
+TClock ClockOfSeconds(unsigned Seconds) {
     return {Seconds / 3600, Seconds / 60 % 60, Seconds % 60};
 }
+
+} // namespace
+
+TClock SplitTimeOfDay(double Hours) {
+    const double MSecs = std::fmod(std::fabs(RoundHalfEven(Hours / 24 * MSecsPerDay)), MSecsPerDay);
+    return ClockOfSeconds(static_cast<unsigned>(MSecs / 1000));
+}
+
+TClock SplitHoursOfRecord(double Hours) {
+    // The same product, rounded to the nearest whole number with ties to the
+    // even one, taken modulo one day; truncating and comparing the fraction
+    // is exact below 2^52 and needs no rounding mode.
+    const double Scaled = Hours / 24 * MSecsPerDay;
+    const auto Whole = static_cast<std::int64_t>(Scaled);
+    const double Fraction = Scaled - static_cast<double>(Whole);
+    const bool Up = Fraction > 0.5 || (Fraction == 0.5 && (Whole & 1) != 0);
+    return ClockOfSeconds(static_cast<unsigned>((Whole + (Up ? 1 : 0)) % WholeMSecsPerDay / 1000));
+}
+
+} // namespace LumivoEngine
+
+namespace {
 
 // Rounded to the minute; 23:59:30 and later is the next day's midnight.
 TClock RoundToMinute(TClock C) {
@@ -45,7 +64,8 @@ TTimeText HoursToTimeText(bool Short, double Hours) {
         std::memcpy(T.Text, Missing, static_cast<std::size_t>(T.Length) + 1);
         return T;
     }
-    const TClock C = Short ? RoundToMinute(SplitTimeOfDay(Hours)) : SplitTimeOfDay(Hours);
+    const TClock Split = IsRecordHours(Hours) ? SplitHoursOfRecord(Hours) : SplitTimeOfDay(Hours);
+    const TClock C = Short ? RoundToMinute(Split) : Split;
     const unsigned Parts[] = {C.Hour, C.Minute, C.Second};
     const int Count = Short ? 2 : 3;
     int n = 0;

@@ -1,6 +1,5 @@
 #include "format/DisplayTable.h"
 
-#include "format/ClockText.h"
 #include "format/FixedNumberText.h"
 #include "format/RecordFields.h"
 #include "format/StringUtils.h"
@@ -264,7 +263,7 @@ Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData) {
 bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTimeText& AText) {
     if (AField.Kind != TDisplayKind::dkTimeShort && AField.Kind != TDisplayKind::dkTimeLong)
         return false;
-    AText = ClockText(AField.Kind == TDisplayKind::dkTimeShort, AField.Get(AData));
+    AText = HoursToTimeText(AField.Kind == TDisplayKind::dkTimeShort, AField.Get(AData));
     return true;
 }
 

@@ -1,9 +1,13 @@
 // Hours as the result fields show them.
+#include "engine/TimeText.h"
 #include "engine/Lumivo.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 TEST(TimeText, ShortAndLongForms) {
     struct Case {
@@ -31,4 +35,34 @@ TEST(TimeText, ShortAndLongForms) {
         EXPECT_EQ(HoursToTimeStr(true, c.Hours), c.Short);
         EXPECT_EQ(HoursToTimeStr(false, c.Hours), c.Long);
     }
+}
+
+// The whole-number split of the hours a record holds is the platform's split,
+// on the hours of the day and beyond, on milliseconds' halves and on the half
+// minutes the short form rounds; everything else takes the platform's split.
+TEST(TimeText, RecordHoursSplitLikeThePlatform) {
+    using namespace LumivoEngine;
+    std::vector<double> hours = {0, -0.0, 1e-300, 23.9999999, 24, 24.5, 47.99, 1e8, 999999999.9};
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> spread(0, 72);
+    std::uniform_int_distribution<std::int64_t> msecs(0, 3 * 86400000LL);
+    for (int i = 0; i < 300000; ++i) {
+        hours.push_back(spread(random));
+        const auto ms = static_cast<double>(msecs(random));
+        // A millisecond's half and a half minute, as near as hours get to them.
+        for (const double at : {ms + 0.5, ms + 30000})
+            for (const double h : {at / 3600000, at * 24 / 86400000})
+                for (const double n : {h, std::nextafter(h, 0.0), std::nextafter(h, 100.0)})
+                    hours.push_back(n);
+    }
+    for (const double h : hours) {
+        ASSERT_TRUE(IsRecordHours(h)) << std::hexfloat << h;
+        const TClock fast = SplitHoursOfRecord(h);
+        const TClock platform = SplitTimeOfDay(h);
+        ASSERT_TRUE(fast.Hour == platform.Hour && fast.Minute == platform.Minute &&
+                    fast.Second == platform.Second)
+            << std::hexfloat << h;
+    }
+    for (const double h : {-1.0, -23.5, 1e9, 2e9, 1e300, double(NAN), double(INFINITY)})
+        EXPECT_FALSE(IsRecordHours(h)) << h;
 }

@@ -3,14 +3,10 @@
 #include "engine/Lumivo.h"
 #include "platform/FormatSettings.h"
 
-#include "format/ClockText.h"
-
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <random>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -102,31 +98,3 @@ TEST(DisplayTable, EveryControlAndFieldOnceAndNamesComplete) {
 }
 
 } // namespace
-
-// The time texts are the engine's, on the hours of the day and beyond, on
-// milliseconds' halves, on the half minutes the short form rounds, and where
-// the engine's own conversion takes over (negative, missing, huge).
-TEST(DisplayTable, ClockTextsAreTheEnginesTimeTexts) {
-    std::vector<double> hours = {0,   -0.0, 1e-300, 23.9999999, 24,    24.5, 47.99,   1e8,
-                                 1e9, 2e9,  -1,     -23.5,      1e300, NAN,  INFINITY};
-    std::mt19937_64 random(11);
-    std::uniform_real_distribution<double> spread(0, 72);
-    std::uniform_int_distribution<std::int64_t> msecs(0, 3 * 86400000LL);
-    for (int i = 0; i < 300000; ++i) {
-        hours.push_back(spread(random));
-        const auto ms = static_cast<double>(msecs(random));
-        // A millisecond's half and a half minute, as near as hours get to them.
-        for (const double at : {ms + 0.5, ms * 1000 / 1000 + 30000})
-            for (const double h : {at / 3600000, at * 24 / 86400000})
-                for (const double n : {h, std::nextafter(h, 0.0), std::nextafter(h, 100.0)})
-                    hours.push_back(n);
-    }
-    for (const double h : hours) {
-        for (const bool shortForm : {true, false}) {
-            const TTimeText engine = HoursToTimeText(shortForm, h);
-            const TTimeText fast = ClockText(shortForm, h);
-            ASSERT_EQ(std::string(engine.Text, engine.Length), std::string(fast.Text, fast.Length))
-                << std::hexfloat << h << (shortForm ? " short" : " long");
-        }
-    }
-}
