@@ -23,79 +23,29 @@ double Earlier(double ZoneTime, double Best) {
                                  (std::bit_cast<std::uint64_t>(Best) & ~Mask));
 }
 
-// The events of a zone day in one row: the Sun's ten, the Moon's three and a
-// spare one, so that the selection takes them two at a time.
-enum TEventColumn {
-    ecSunRise,
-    ecSunTransit,
-    ecSunSet,
-    ecCivilMorning,
-    ecCivilEvening,
-    ecNauticalMorning,
-    ecNauticalEvening,
-    ecAstronomicalMorning,
-    ecAstronomicalEvening,
-    ecMoonRise,
-    ecMoonTransit,
-    ecMoonSet,
-    ecSpare,
-    EventColumnCount
-};
-using TEventRow = double[EventColumnCount];
-
-// The raw universal times of one searched UT day in the columns' order.
-void FillEventRow(const TSunDays& Sun, const TDayTimes& Moon, int d, TEventRow& Row) {
-    Row[ecSunRise] = Sun.RiseSet[d].Rise;
-    Row[ecSunTransit] = Sun.RiseSet[d].Transit;
-    Row[ecSunSet] = Sun.RiseSet[d].Set;
-    Row[ecCivilMorning] = Sun.Civil[d].Rise;
-    Row[ecCivilEvening] = Sun.Civil[d].Set;
-    Row[ecNauticalMorning] = Sun.Nautical[d].Rise;
-    Row[ecNauticalEvening] = Sun.Nautical[d].Set;
-    Row[ecAstronomicalMorning] = Sun.Astronomical[d].Rise;
-    Row[ecAstronomicalEvening] = Sun.Astronomical[d].Set;
-    Row[ecMoonRise] = Moon.Rise;
-    Row[ecMoonTransit] = Moon.Transit;
-    Row[ecMoonSet] = Moon.Set;
-    Row[ecSpare] = 0;
+// Selects field Field of three daily searches for the zone's day.
+double SelectField(double Zone, const TDayTimes (&Days)[DayCount], double TDayTimes::*Field) {
+    return SelectDayEvent(Zone, Days[0].*Field, Days[1].*Field, Days[2].*Field);
 }
 
-// SelectDayEvent of every column: the same steps per value, written as
-// loops without calls that the compiler may take two columns at a time.
-void SelectEventRows(double Zone, const TEventRow (&Rows)[DayCount], TEventRow& Best) {
-    for (int e = 0; e < EventColumnCount; ++e) {
-        Best[e] = Earlier(CandidateZoneTime(Zone, 0, Rows[0][e]), std::nan(""));
-    }
-    for (int e = 0; e < EventColumnCount; ++e) {
-        Best[e] = Earlier(CandidateZoneTime(Zone, 1, Rows[1][e]), Best[e]);
-    }
-    for (int e = 0; e < EventColumnCount; ++e) {
-        Best[e] = Earlier(CandidateZoneTime(Zone, 2, Rows[2][e]), Best[e]);
-    }
+void SelectSunEvents(double Zone, const TSunDays& Days, TSunEvents& Times) {
+    Times.NoEvent = Days.RiseSet[1].NoEvent;
+    Times.Rise = SelectField(Zone, Days.RiseSet, &TDayTimes::Rise);
+    Times.Transit = SelectField(Zone, Days.RiseSet, &TDayTimes::Transit);
+    Times.Set = SelectField(Zone, Days.RiseSet, &TDayTimes::Set);
+    Times.CivilTwilightMorning = SelectField(Zone, Days.Civil, &TDayTimes::Rise);
+    Times.CivilTwilightEvening = SelectField(Zone, Days.Civil, &TDayTimes::Set);
+    Times.NauticalTwilightMorning = SelectField(Zone, Days.Nautical, &TDayTimes::Rise);
+    Times.NauticalTwilightEvening = SelectField(Zone, Days.Nautical, &TDayTimes::Set);
+    Times.AstronomicalTwilightMorning = SelectField(Zone, Days.Astronomical, &TDayTimes::Rise);
+    Times.AstronomicalTwilightEvening = SelectField(Zone, Days.Astronomical, &TDayTimes::Set);
 }
 
-void SelectEvents(double Zone, const TSunDays& SunDays, const TDayTimes (&MoonDays)[DayCount],
-                  TSunEvents& Sun, TMoonEvents& Moon) {
-    TEventRow Rows[DayCount];
-    for (int d = 0; d < DayCount; ++d) {
-        FillEventRow(SunDays, MoonDays[d], d, Rows[d]);
-    }
-    TEventRow Best;
-    SelectEventRows(Zone, Rows, Best);
-    Sun.NoEvent = SunDays.RiseSet[1].NoEvent;
-    Sun.Rise = Best[ecSunRise];
-    Sun.Transit = Best[ecSunTransit];
-    Sun.Set = Best[ecSunSet];
-    Sun.CivilTwilightMorning = Best[ecCivilMorning];
-    Sun.CivilTwilightEvening = Best[ecCivilEvening];
-    Sun.NauticalTwilightMorning = Best[ecNauticalMorning];
-    Sun.NauticalTwilightEvening = Best[ecNauticalEvening];
-    Sun.AstronomicalTwilightMorning = Best[ecAstronomicalMorning];
-    Sun.AstronomicalTwilightEvening = Best[ecAstronomicalEvening];
-    Moon.NoEvent = MoonDays[1].NoEvent;
-    Moon.Rise = Best[ecMoonRise];
-    Moon.Transit = Best[ecMoonTransit];
-    Moon.Set = Best[ecMoonSet];
+void SelectMoonEvents(double Zone, const TDayTimes (&Days)[DayCount], TMoonEvents& Times) {
+    Times.NoEvent = Days[1].NoEvent;
+    Times.Rise = SelectField(Zone, Days, &TDayTimes::Rise);
+    Times.Transit = SelectField(Zone, Days, &TDayTimes::Transit);
+    Times.Set = SelectField(Zone, Days, &TDayTimes::Set);
 }
 
 } // namespace
@@ -114,9 +64,10 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
                      TSunEvents& SunTimes, TMoonEvents& MoonTimes) {
     TSunDays SunDays;
     SearchSunDays(Days, Place, Zone, SunDays);
+    SelectSunEvents(Zone, SunDays, SunTimes);
     TDayTimes MoonDays[DayCount];
     SearchMoonDays(Days, Place, Zone, MoonDays);
-    SelectEvents(Zone, SunDays, MoonDays, SunTimes, MoonTimes);
+    SelectMoonEvents(Zone, MoonDays, MoonTimes);
 }
 
 void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,

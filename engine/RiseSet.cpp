@@ -163,7 +163,13 @@ TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, do
 }
 
 TSiderealDay SiderealDayOf(double JD) {
-    return {JD, CalcGMST(JD), SiderealDayOrigin(JD)};
+    const double T0 = SiderealDayOrigin(JD);
+    // At 0 h UT (JD - 0.5 whole) the clock has run for no hours: CalcGMST adds
+    // a zero to the unreduced origin, a sum that is never -0, so its reduction
+    // is the origin itself, bit for bit.
+    const double Whole = JD - 0.5;
+    const bool AtZeroHours = std::isfinite(JD) && Whole == std::trunc(Whole);
+    return {JD, AtZeroHours ? T0 : CalcGMST(JD), T0};
 }
 
 TDayTimes CalcTwilightOfDay(const TSiderealDay& Clock, const TPlace& Place,

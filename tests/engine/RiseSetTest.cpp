@@ -2,10 +2,13 @@
 #include "EngineTestUtils.h"
 #include "engine/Constants.h"
 #include "engine/DaySearch.h"
+#include "engine/TimeScales.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 using namespace EngineTest;
@@ -111,4 +114,22 @@ TEST(RiseSet, TwilightSinesAreTheLibrarysValues) {
         volatile double Angle = c.Radians;
         EXPECT_EQ(c.Sine, std::sin(Angle));
     }
+}
+
+// A searched day's clock takes its origin as its sidereal time at 0 h UT
+// instead of asking CalcGMST: both must agree bit for bit on every day of the
+// years 1 to 9999 and beyond, and any other moment must still go to CalcGMST.
+TEST(RiseSet, SiderealClockAtZeroHoursIsCalcGMST) {
+    using namespace LumivoEngine;
+    const auto Bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    int Differing = 0;
+    for (double JD = 1721425.5 - 400; JD <= 5373484.5 + 400; JD += 1) {
+        Differing += Bits(SiderealDayOf(JD).G) != Bits(CalcGMST(JD));
+    }
+    EXPECT_EQ(Differing, 0);
+    for (const double JD : {2451545.0, 2451544.75, -0.25, 1e9 + 0.3}) {
+        SCOPED_TRACE(JD);
+        EXPECT_EQ(Bits(SiderealDayOf(JD).G), Bits(CalcGMST(JD)));
+    }
+    EXPECT_TRUE(std::isnan(SiderealDayOf(std::nan("")).G));
 }
