@@ -9,6 +9,7 @@
 #include <QIODevice>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -16,17 +17,16 @@ namespace {
 template <class TField>
 std::vector<std::string> MemberKeys(std::span<const TField> AFields, const char* TField::*AName) {
     std::vector<std::string> keys;
-    for (const TField& field : AFields)
-        keys.push_back((keys.empty() ? "" : ",") +
-                       JsonMemberKey(QString::fromLatin1(field.*AName)));
+    for (const TField& field : AFields) {
+        std::string key(keys.empty() ? "" : ",");
+        key += JsonMemberKey(QString::fromLatin1(field.*AName));
+        keys.push_back(std::move(key));
+    }
     return keys;
 }
 
 std::vector<std::string> TimeKeys() {
-    std::vector<std::string> keys;
-    for (const TZonedEventField& field : ZonedEventFields())
-        keys.push_back((keys.empty() ? "" : ",") + JsonMemberKey(QString::fromLatin1(field.Name)));
-    return keys;
+    return MemberKeys<TZonedEventField>(ZonedEventFields(), &TZonedEventField::Name);
 }
 
 std::string JsonText(const QString& AText) {
