@@ -1,9 +1,12 @@
 #include "cli/ShortestNumber.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -99,10 +102,85 @@ qsizetype WriteShortest(bool ANegative, std::uint64_t ADigits, int ADecimals, ch
     return out - AOut;
 }
 
+constexpr std::array<std::uint64_t, 20> PowersOfTenWhole = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;
+    }
+    return powers;
+}();
+
+void PutPair(char* AOut, std::uint32_t AValue) {
+    std::memcpy(AOut, DigitPairs + AValue * 2, 2);
+}
+
+// The eight digits of AValue < 10^8, zero-padded, computed side by side.
+void PutEightDigits(char* AOut, std::uint32_t AValue) {
+    const std::uint32_t high = AValue / 10000;
+    const std::uint32_t low = AValue % 10000;
+    PutPair(AOut, high / 100);
+    PutPair(AOut + 2, high % 100);
+    PutPair(AOut + 4, low / 100);
+    PutPair(AOut + 6, low % 100);
+}
+
+// The ACount digits of AValue < 10^ACount, zero-padded.
+void PutDigits(char* AOut, std::uint64_t AValue, int ACount) {
+    for (; ACount > 8; ACount -= 8) {
+        PutEightDigits(AOut + ACount - 8, static_cast<std::uint32_t>(AValue % 100000000));
+        AValue /= 100000000;
+    }
+    auto rest = static_cast<std::uint32_t>(AValue);
+    for (; ACount >= 2; ACount -= 2) {
+        PutPair(AOut + ACount - 2, rest % 100);
+        rest /= 100;
+    }
+    if (ACount == 1)
+        *AOut = static_cast<char>('0' + rest);
+}
+
+// The number of digits of AValue < 10^10.
+int DigitCount(std::uint64_t AValue) {
+    int count = 1;
+    for (std::uint64_t bound = 10; count < 10 && AValue >= bound; bound *= 10)
+        ++count;
+    return count;
+}
+
+// ADigits / 10^ADecimals in fixed notation (the last decimal is not 0, the
+// whole part below 10^10); AWhole is that whole part or one less. Returns the end.
+char* WriteFixed(char* AOut, std::uint64_t ADigits, int ADecimals, std::uint64_t AWhole) {
+    const std::uint64_t unit = PowersOfTenWhole[static_cast<std::size_t>(ADecimals)];
+    if ((AWhole + 1) * unit <= ADigits)
+        ++AWhole;
+    const int wholeLength = DigitCount(AWhole);
+    PutDigits(AOut, AWhole, wholeLength);
+    AOut += wholeLength;
+    *AOut++ = '.';
+    PutDigits(AOut, ADigits - AWhole * unit, ADecimals);
+    return AOut + ADecimals;
+}
+
+// The text of ADigits / 10^ADecimals, the shortest digits of AValue: fixed
+// notation straight for a fraction of at least 1e-3 whose last decimal is
+// not 0 (below 10^10 fixed notation is the shorter one for it), else the way
+// that weighs the scientific notation.
+qsizetype WriteDecimal(double AValue, std::uint64_t ADigits, int ADecimals, char* AOut) {
+    const double magnitude = std::fabs(AValue);
+    if (ADecimals <= 0 || magnitude < 1e-3)
+        return WriteShortest(std::signbit(AValue), ADigits, ADecimals, AOut);
+    char* out = AOut;
+    if (std::signbit(AValue))
+        *out++ = '-';
+    return WriteFixed(out, ADigits, ADecimals, static_cast<std::uint64_t>(magnitude)) - AOut;
+}
+
 // The shortest digits of a number with few decimals (the engine rounds most
 // fields so): the fewest decimals with a number that reads back to AValue
 // give the fewest digits, as std::to_chars picks them. False for other
-// numbers, which std::to_chars writes.
+// numbers.
 bool TryFewDecimals(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
     const double magnitude = std::fabs(AValue);
     if (!(magnitude >= 1e-3 && magnitude < 1e9))
@@ -113,8 +191,99 @@ bool TryFewDecimals(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
     double whole = 0;
     if (!TryDecimals(magnitude, MostDecimals, whole))
         return false;
-    ALength = WriteShortest(std::signbit(AValue), static_cast<std::uint64_t>(whole), MostDecimals,
-                            ABuffer);
+    auto digits = static_cast<std::uint64_t>(whole);
+    const std::uint64_t decimals = digits % 100000;
+    if (decimals == 0) {
+        ALength = WriteShortest(std::signbit(AValue), digits, MostDecimals, ABuffer);
+        return true;
+    }
+    const int zeros = decimals % 10000 == 0  ? 4
+                      : decimals % 1000 == 0 ? 3
+                      : decimals % 100 == 0  ? 2
+                      : decimals % 10 == 0   ? 1
+                                             : 0;
+    digits /= PowersOfTenWhole[static_cast<std::size_t>(zeros)];
+    ALength = WriteDecimal(AValue, digits, MostDecimals - zeros, ABuffer);
+    return true;
+}
+
+// Full-precision numbers of the magnitudes records hold (hours, minutes,
+// degrees) are found exactly in integers. A double m * 2^-q reads back from
+// every decimal inside its rounding interval, m * 2^-q +- 2^-q / 2 (the ends
+// belong to it when m is even). Scaled by 10^D with 2^q <= 10^D < 10 * 2^q,
+// the interval holds at least one whole number and at most one multiple of
+// ten: the shortest text is the multiple of the highest power of ten inside,
+// else the whole number nearest to the scaled value.
+constexpr int LowestExponent = -11; // 2^-11 <= magnitude: q <= 63, 10^D < 2^64
+constexpr int HighestExponent = 29; // magnitude < 2^30
+
+struct TDecimalScale {
+    int Decimals;        // D
+    std::uint64_t Power; // 10^D
+};
+
+constexpr std::array<TDecimalScale, 64> DecimalScales = [] {
+    std::array<TDecimalScale, 64> scales{};
+    for (int q = 0; q < 64; ++q) {
+        // The least D with 10^D >= 2^q, compared as integers.
+        int decimals = 0;
+        std::uint64_t power = 1;
+        while (power < std::uint64_t(1) << q) {
+            power *= 10;
+            ++decimals;
+        }
+        scales[static_cast<std::size_t>(q)] = {decimals, power};
+    }
+    return scales;
+}();
+
+// ALength and the text of AValue's shortest digits, when its magnitude lies
+// where the exact integer search holds (see DecimalScales); false otherwise.
+bool TryFullDigits(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
+    __extension__ using TWide = unsigned __int128;
+    const auto bits = std::bit_cast<std::uint64_t>(AValue);
+    const int exponent = static_cast<int>(bits >> 52 & 0x7ff) - 1023;
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    // A power of two has a narrower interval below it; std::to_chars writes those.
+    if (exponent < LowestExponent || exponent > HighestExponent || fraction == 0)
+        return false;
+    const std::uint64_t m = fraction | std::uint64_t(1) << 52;
+    const int q = 52 - exponent;
+    const TDecimalScale scale = DecimalScales[static_cast<std::size_t>(q)];
+    // Twice the scaled value and the interval's ends, in units of 2^-(q+1).
+    const TWide twice = static_cast<TWide>(m) * scale.Power * 2;
+    const TWide low = twice - scale.Power;
+    const TWide high = twice + scale.Power;
+    const int shift = q + 1;
+    const TWide below = (TWide(1) << shift) - 1;
+    const bool ends = (m & 1) == 0;
+    const auto first =
+        static_cast<std::uint64_t>(low >> shift) + (((low & below) != 0 || !ends) ? 1 : 0);
+    const auto last =
+        static_cast<std::uint64_t>(high >> shift) - (((high & below) == 0 && !ends) ? 1 : 0);
+    std::uint64_t digits = last / 10;
+    int decimals = scale.Decimals;
+    if (digits * 10 >= first) {
+        // The one multiple of ten, or of a higher power; its zeros dropped.
+        --decimals;
+        for (std::uint64_t power = 100; power <= last; power *= 10) {
+            const std::uint64_t multiple = last / power;
+            if (multiple * power < first)
+                break;
+            digits = multiple;
+            --decimals;
+        }
+    } else {
+        // The nearest whole number; a value half-way between two is left to
+        // std::to_chars.
+        const TWide scaled = twice >> 1;
+        const TWide rest = scaled & (below >> 1);
+        const TWide half = TWide(1) << (q - 1);
+        if (rest == half)
+            return false;
+        digits = static_cast<std::uint64_t>(scaled >> q) + (rest > half ? 1 : 0);
+    }
+    ALength = WriteDecimal(AValue, digits, decimals, ABuffer);
     return true;
 }
 
@@ -123,7 +292,7 @@ qsizetype ShortestDigits(double AValue, char (&ABuffer)[32]) {
     if (!std::isfinite(AValue))
         return 0;
     qsizetype length = 0;
-    if (TryFewDecimals(AValue, ABuffer, length))
+    if (TryFewDecimals(AValue, ABuffer, length) || TryFullDigits(AValue, ABuffer, length))
         return length;
     // The shortest form of std::to_chars is exact by definition: reading it
     // gives AValue back, and it never depends on the C locale.

@@ -118,6 +118,18 @@ TEST(CliWriters, ShortestNumbersAreStdToCharsTextCharacterForCharacter) {
         for (const double v : {value, -value, std::nextafter(value, 1e300), value * 1000})
             expectSame(v);
     }
+    // Hours and minutes of whole milliseconds, and doubles with few mantissa
+    // bits, whose scaled value can lie half-way between two whole numbers.
+    std::uniform_int_distribution<std::int64_t> milliseconds(0, 86400000);
+    std::uniform_int_distribution<int> bitsKept(1, 52);
+    for (int i = 0; i < 200000; ++i) {
+        const double hours = static_cast<double>(milliseconds(random)) / 3600000;
+        const auto kept = static_cast<std::uint64_t>(random()) >> bitsKept(random);
+        const double sparse =
+            std::ldexp(1 + std::ldexp(static_cast<double>(kept), -52), exponent(random));
+        for (const double v : {hours, hours - 24, hours * 60, sparse, -sparse})
+            expectSame(v);
+    }
     // Powers of two (the neighbour below is nearer) and powers of ten.
     for (int e = -12; e <= 52; ++e) {
         const double power = std::ldexp(1.0, e);
