@@ -149,15 +149,28 @@ int DigitCount(std::uint64_t AValue) {
     return count;
 }
 
+// The digits of AValue < 10^10; the end.
+char* PutWhole(char* AOut, std::uint64_t AValue) {
+    if (AValue < 10) {
+        *AOut = static_cast<char>('0' + AValue);
+        return AOut + 1;
+    }
+    if (AValue < 100) {
+        PutPair(AOut, static_cast<std::uint32_t>(AValue));
+        return AOut + 2;
+    }
+    const int length = DigitCount(AValue);
+    PutDigits(AOut, AValue, length);
+    return AOut + length;
+}
+
 // ADigits / 10^ADecimals in fixed notation (the last decimal is not 0, the
 // whole part below 10^10); AWhole is that whole part or one less. Returns the end.
 char* WriteFixed(char* AOut, std::uint64_t ADigits, int ADecimals, std::uint64_t AWhole) {
     const std::uint64_t unit = PowersOfTenWhole[static_cast<std::size_t>(ADecimals)];
     if ((AWhole + 1) * unit <= ADigits)
         ++AWhole;
-    const int wholeLength = DigitCount(AWhole);
-    PutDigits(AOut, AWhole, wholeLength);
-    AOut += wholeLength;
+    AOut = PutWhole(AOut, AWhole);
     *AOut++ = '.';
     PutDigits(AOut, ADigits - AWhole * unit, ADecimals);
     return AOut + ADecimals;
@@ -177,6 +190,32 @@ qsizetype WriteDecimal(double AValue, std::uint64_t ADigits, int ADecimals, char
     return WriteFixed(out, ADigits, ADecimals, static_cast<std::uint64_t>(magnitude)) - AOut;
 }
 
+// The text of ADigits / 10^5, the shortest digits of AValue (at least 1e-3).
+qsizetype WriteFewDecimals(double AValue, std::uint64_t ADigits, char (&ABuffer)[32]) {
+    const std::uint64_t digits = ADigits;
+    const auto decimals = static_cast<std::uint32_t>(digits % 100000);
+    if (decimals == 0) {
+        // A whole number: its zeros may make the scientific notation shorter.
+        return WriteShortest(std::signbit(AValue), digits, MostDecimals, ABuffer);
+    }
+    // Fixed notation is the shorter one for a fraction of at least 1e-3: the
+    // five decimals, without the zeros at their end.
+    char* out = ABuffer;
+    if (std::signbit(AValue))
+        *out++ = '-';
+    out = PutWhole(out, digits / 100000);
+    *out++ = '.';
+    PutPair(out, decimals / 1000);
+    PutPair(out + 2, decimals / 10 % 100);
+    out[4] = static_cast<char>('0' + decimals % 10);
+    const int zeros = decimals % 10000 == 0  ? 4
+                      : decimals % 1000 == 0 ? 3
+                      : decimals % 100 == 0  ? 2
+                      : decimals % 10 == 0   ? 1
+                                             : 0;
+    return out + MostDecimals - zeros - ABuffer;
+}
+
 // The shortest digits of a number with few decimals (the engine rounds most
 // fields so): the fewest decimals with a number that reads back to AValue
 // give the fewest digits, as std::to_chars picks them. False for other
@@ -191,19 +230,7 @@ bool TryFewDecimals(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
     double whole = 0;
     if (!TryDecimals(magnitude, MostDecimals, whole))
         return false;
-    auto digits = static_cast<std::uint64_t>(whole);
-    const std::uint64_t decimals = digits % 100000;
-    if (decimals == 0) {
-        ALength = WriteShortest(std::signbit(AValue), digits, MostDecimals, ABuffer);
-        return true;
-    }
-    const int zeros = decimals % 10000 == 0  ? 4
-                      : decimals % 1000 == 0 ? 3
-                      : decimals % 100 == 0  ? 2
-                      : decimals % 10 == 0   ? 1
-                                             : 0;
-    digits /= PowersOfTenWhole[static_cast<std::size_t>(zeros)];
-    ALength = WriteDecimal(AValue, digits, MostDecimals - zeros, ABuffer);
+    ALength = WriteFewDecimals(AValue, static_cast<std::uint64_t>(whole), ABuffer);
     return true;
 }
 
@@ -261,6 +288,19 @@ bool TryFullDigits(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
         static_cast<std::uint64_t>(low >> shift) + (((low & below) != 0 || !ends) ? 1 : 0);
     const auto last =
         static_cast<std::uint64_t>(high >> shift) - (((high & below) == 0 && !ends) ? 1 : 0);
+    // A number of few decimals reads back when it lies inside; the few-decimals
+    // way finds the same one.
+    const double magnitude = std::fabs(AValue);
+    if (magnitude >= 1e-3 && magnitude < 1e9) {
+        const double few = NearestWhole(magnitude * PowersOfTen[MostDecimals]);
+        const std::uint64_t scaled =
+            static_cast<std::uint64_t>(few) *
+            PowersOfTenWhole[static_cast<std::size_t>(scale.Decimals - MostDecimals)];
+        if (scaled >= first && scaled <= last) {
+            ALength = WriteFewDecimals(AValue, static_cast<std::uint64_t>(few), ABuffer);
+            return true;
+        }
+    }
     std::uint64_t digits = last / 10;
     int decimals = scale.Decimals;
     if (digits * 10 >= first) {
@@ -292,7 +332,7 @@ qsizetype ShortestDigits(double AValue, char (&ABuffer)[32]) {
     if (!std::isfinite(AValue))
         return 0;
     qsizetype length = 0;
-    if (TryFewDecimals(AValue, ABuffer, length) || TryFullDigits(AValue, ABuffer, length))
+    if (TryFullDigits(AValue, ABuffer, length) || TryFewDecimals(AValue, ABuffer, length))
         return length;
     // The shortest form of std::to_chars is exact by definition: reading it
     // gives AValue back, and it never depends on the C locale.
