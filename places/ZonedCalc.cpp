@@ -35,6 +35,13 @@ constexpr std::array<TZonedEventField, ZonedEventCount> EventFields = {
 #undef LV_EVENT_FIELD
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr qint64 SecondsPerDay = 86400;
+constexpr qint64 EpochJulianDay = 2440588; // 1970-01-01
+
+// AValue / ADivisor rounded down (ADivisor > 0).
+qint64 FloorDivide(qint64 AValue, qint64 ADivisor) {
+    return AValue >= 0 ? AValue / ADivisor : -((-AValue + ADivisor - 1) / ADivisor);
+}
 
 // One engine run whose zone day is the UT stretch [WindowStart, WindowStart + 1 day):
 // the fixed offset Offset on the date whose naive midnight is Midnight.
@@ -71,8 +78,7 @@ bool SwitchesWithin(const QTimeZone& AZone, const TZoneDay& ADay) {
 
 // The seconds since the epoch of ADate's midnight read as UT.
 qint64 NaiveMidnight(QDate ADate) {
-    constexpr qint64 EpochDay = 2440588; // the Julian day of 1970-01-01
-    return (ADate.toJulianDay() - EpochDay) * 86400;
+    return (ADate.toJulianDay() - EpochJulianDay) * SecondsPerDay;
 }
 
 // A zone's calendar day around a moment: the naive midnight of its date, its
@@ -99,7 +105,7 @@ void PlaceEventsInDay(double ALat, double ALon, double AHeight, QDate ADate, dou
     // a second run whose stretch ends where the day ends, for the last hour.
     const int MomentOffset = AFrame.MomentOffset;
     const int StartOffset = static_cast<int>(AFrame.Midnight - AFrame.DayStart);
-    const int EndOffset = static_cast<int>(AFrame.Midnight + 86400 - AFrame.DayEnd);
+    const int EndOffset = static_cast<int>(AFrame.Midnight + SecondsPerDay - AFrame.DayEnd);
     const bool Ordinary = StartOffset == MomentOffset && EndOffset == MomentOffset;
     if (Ordinary && !AFrame.Switches) {
         // The engine's zone day is the zone's: its events stand as they are.
@@ -111,7 +117,7 @@ void PlaceEventsInDay(double ALat, double ALon, double AHeight, QDate ADate, dou
     if (!Ordinary) {
         First = RunDay(ALat, ALon, AHeight, ADate, StartOffset, ADeltaT);
     }
-    const bool Long = AFrame.DayEnd - AFrame.DayStart > 86400;
+    const bool Long = AFrame.DayEnd - AFrame.DayStart > SecondsPerDay;
     TDayRun Last{};
     if (Long) {
         Last = RunDay(ALat, ALon, AHeight, ADate, EndOffset, ADeltaT);
@@ -173,7 +179,7 @@ qint64 WallClockSeconds(double AHours) {
     }
     if (Scaled < 0 && Scaled > -Small) {
         const auto MSecs = static_cast<qint64>((Scaled - Whole) + Whole);
-        return MSecs >= 0 ? MSecs / 1000 : -((-MSecs + 999) / 1000);
+        return FloorDivide(MSecs, 1000);
     }
     const double MSecs = std::nearbyint(Scaled);
     return static_cast<qint64>(std::floor(MSecs / 1000));
@@ -186,8 +192,8 @@ int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut
     }
     const qint64 Seconds = WallClockSeconds(AHours);
     // Whole days and the seconds of the day, both as QDateTime::addSecs counts them.
-    const qint64 Days = Seconds >= 0 ? Seconds / 86400 : -((-Seconds + 86399) / 86400);
-    const qint64 InDay = Seconds - Days * 86400;
+    const qint64 Days = FloorDivide(Seconds, SecondsPerDay);
+    const qint64 InDay = Seconds - Days * SecondsPerDay;
     const auto Put = [AOut](int At, qint64 Value, int Width) {
         for (int i = Width - 1; i >= 0; --i, Value /= 10) {
             AOut[At + i] = static_cast<char>('0' + Value % 10);
@@ -261,9 +267,8 @@ TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, Q
     }
 
     const QTimeZone& Zone = AZone.TimeZone();
-    const TDayFrame Frame{QDateTime(Date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch(),
-                          R.Day.Start.toSecsSinceEpoch(), R.Day.End.toSecsSinceEpoch(),
-                          MomentOffset, SwitchesWithin(Zone, R.Day)};
+    const TDayFrame Frame{NaiveMidnight(Date), R.Day.Start.toSecsSinceEpoch(),
+                          R.Day.End.toSecsSinceEpoch(), MomentOffset, SwitchesWithin(Zone, R.Day)};
     PlaceEventsInDay(
         ALat, ALon, AHeight, Date, ADeltaT, Frame,
         [&Zone](double AInstant) { return OffsetAtInstant(Zone, AInstant); }, R.Data,
@@ -273,7 +278,6 @@ TZonedLumivoData CalcZonedLumivoData(double ALat, double ALon, double AHeight, Q
 
 namespace {
 
-constexpr qint64 SecondsPerDay = 86400;
 constexpr qint64 LookAround = 2 * SecondsPerDay;
 
 // The instants of the run's zone offsets: from two days before the first
@@ -355,9 +359,8 @@ void TZonedAlmanac::CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
     const qint64 Instant = FOffsets.FirstInstantOf(Naive);
     const int MomentOffset = FOffsets.OffsetAt(Instant);
     const qint64 Wall = Instant + MomentOffset;
-    const qint64 WallDays =
-        Wall >= 0 ? Wall / SecondsPerDay : -((-Wall + SecondsPerDay - 1) / SecondsPerDay);
-    const QDate Date = QDate::fromJulianDay(2440588 + WallDays);
+    const qint64 WallDays = FloorDivide(Wall, SecondsPerDay);
+    const QDate Date = QDate::fromJulianDay(EpochJulianDay + WallDays);
     const QTime Time =
         QTime::fromMSecsSinceStartOfDay(static_cast<int>(Wall - WallDays * SecondsPerDay) * 1000);
     // The zone day of the moment's date.
