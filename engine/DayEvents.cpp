@@ -81,30 +81,12 @@ void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,
     SearchUTDays(Fills, DeltaT, Place, Moment);
 }
 
-void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
-                   TBodyData& MoonTimes) {
+void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place,
+                   TSunEvents& SunTimes, TMoonEvents& MoonTimes) {
     TSearchUTDay Days[SearchDayCount + 1];
     TSearchUTDays Around{};
     SearchDaysAround(StartOfUTDay(JD0), DeltaT, Place, Days, Around, nullptr);
-    TSunEvents Sun;
-    TMoonEvents Moon;
-    SelectDayEvents(Around, Place, Zone, Sun, Moon);
-    SunTimes = TBodyData{};
-    SunTimes.NoEvent = Sun.NoEvent;
-    SunTimes.Rise = Sun.Rise;
-    SunTimes.Transit = Sun.Transit;
-    SunTimes.Set = Sun.Set;
-    SunTimes.CivilTwilightMorning = Sun.CivilTwilightMorning;
-    SunTimes.CivilTwilightEvening = Sun.CivilTwilightEvening;
-    SunTimes.NauticalTwilightMorning = Sun.NauticalTwilightMorning;
-    SunTimes.NauticalTwilightEvening = Sun.NauticalTwilightEvening;
-    SunTimes.AstronomicalTwilightMorning = Sun.AstronomicalTwilightMorning;
-    SunTimes.AstronomicalTwilightEvening = Sun.AstronomicalTwilightEvening;
-    MoonTimes = TBodyData{};
-    MoonTimes.NoEvent = Moon.NoEvent;
-    MoonTimes.Rise = Moon.Rise;
-    MoonTimes.Transit = Moon.Transit;
-    MoonTimes.Set = Moon.Set;
+    SelectDayEvents(Around, Place, Zone, SunTimes, MoonTimes);
 }
 
 } // namespace LumivoEngine

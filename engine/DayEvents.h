@@ -4,7 +4,6 @@
 // seconds has a fraction.
 #pragma once
 
-#include "engine/BodyData.h"
 #include "engine/Coordinates.h"
 #include "engine/DaySearch.h"
 
@@ -36,8 +35,8 @@ void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,
 // The Sun's and the Moon's events of the zone's calendar day JD0 (0 h UT of
 // its date) in zone hours, from the searches of the UT day and its two
 // neighbours, which both bodies share.
-void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place, TBodyData& SunTimes,
-                   TBodyData& MoonTimes);
+void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place,
+                   TSunEvents& SunTimes, TMoonEvents& MoonTimes);
 // The event of the zone's day among the raw universal times of the previous,
 // the same and the next UT day: the earliest zone time in 0 <= t < 24, or NaN.
 double SelectDayEvent(double Zone, double Previous, double Current, double Next);

@@ -96,8 +96,8 @@ TEST(DaySelection, EqualsTheSelectionOverCompleteDaySearches) {
             // A date every 23 days over two years, shifted with the zone.
             for (int n = 0; n < 32; ++n) {
                 const double JD0 = 2460310.5 + 23 * n + (Zone + 12) % 23;
-                TBodyData Sun{};
-                TBodyData Moon{};
+                TSunEvents Sun{};
+                TMoonEvents Moon{};
                 const TPlace Place = PlaceOf(Lon, Lat);
                 CalcDayEvents(Zone, JD0, DeltaTSeconds, Place, Sun, Moon);
                 auto SunDay = [&](int d) { return RawSunDay(JD0 + d, Place, std::nan("")); };
