@@ -86,10 +86,7 @@ void FinishBodiesAt(const TPlace& Place, double Theta, double MoonTrueAnomaly,
     }
     if (!std::isnan(Theta)) {
         CalcTopocentric(Bodies.Observer, Place.LatTrig, Bodies.MoonVector, Moon, Theta);
-        Moon.GeoRA = Moon.RA;
-        Moon.GeoDec = Moon.Dec;
-        Moon.RA = Moon.TopoRA;
-        Moon.Dec = Moon.TopoDec;
+        TakeTopocentric(Moon);
         EquatorialToHorizontal(Moon, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
     }
 }

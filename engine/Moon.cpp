@@ -195,10 +195,7 @@ void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData
     CalcMoonGeocentric(Moon, JDE, Sun.Lon, std::sin(Sun.MeanAnomaly), ObliquityOf(JDE));
     if (Observer != nullptr && !std::isnan(LST)) {
         CalcTopocentric(*Observer, Moon, LST);
-        Moon.GeoRA = Moon.RA;
-        Moon.GeoDec = Moon.Dec;
-        Moon.RA = Moon.TopoRA;
-        Moon.Dec = Moon.TopoDec;
+        TakeTopocentric(Moon);
         EquatorialToHorizontal(Moon, Observer->Lat, LST);
     }
     CalcMoonPhase(Moon, Sun.Lon);

@@ -19,6 +19,14 @@ void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST);
 // geocentric rectangular coordinates given.
 void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVector& Geocentric,
                      TBodyData& Moon, double LST);
+// The view from the observer replaces RA and Dec; the geocentric ones are
+// kept as GeoRA and GeoDec.
+inline void TakeTopocentric(TBodyData& Moon) {
+    Moon.GeoRA = Moon.RA;
+    Moon.GeoDec = Moon.Dec;
+    Moon.RA = Moon.TopoRA;
+    Moon.Dec = Moon.TopoDec;
+}
 // Zeroes the record, then the Moon's geocentric ecliptic and equatorial position,
 // distance, diameter, parallax and true longitude at JDE, from the Sun's
 // longitude and the sine of its mean anomaly at JDE and the obliquity at JDE.
