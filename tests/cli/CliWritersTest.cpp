@@ -36,16 +36,25 @@ TEST(CliWriters, CsvQuotesOnlyWhatNeedsIt) {
 
 TEST(CliWriters, JsonStringsAndObjectsParseBack) {
     const QString awkward = QString::fromUtf8("Zunehmende \"Sichel\" \\ \n\t\x01 ° ±");
+    // An object as the JSON report writes its lines: prepared member names,
+    // the values appended after them.
     std::string text;
-    TJsonObject object(text);
-    object.AddString(u"text", awkward);
-    object.AddNumber(u"number", -2.01);
-    object.AddNumber(u"missing", std::numeric_limits<double>::quiet_NaN());
-    TJsonObject inner = object.AddObject(u"inner");
-    inner.AddNumber(u"infinite", std::numeric_limits<double>::infinity());
-    inner.Close();
-    object.AddString(u"after", u"x");
-    object.Close();
+    const auto member = [&text](const char* AOpen, const char16_t* AName) {
+        text += AOpen;
+        text += JsonMemberKey(AName);
+    };
+    member("{", u"text");
+    AppendJsonString(text, awkward);
+    member(",", u"number");
+    AppendJsonNumber(text, -2.01);
+    member(",", u"missing");
+    AppendJsonNumber(text, std::numeric_limits<double>::quiet_NaN());
+    member(",", u"inner");
+    member("{", u"infinite");
+    AppendJsonNumber(text, std::numeric_limits<double>::infinity());
+    member("},", u"after");
+    AppendJsonString(text, u"x");
+    text += '}';
     QJsonParseError error{};
     const QJsonObject doc =
         QJsonDocument::fromJson(QByteArray::fromStdString(text), &error).object();
