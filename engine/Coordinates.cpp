@@ -85,9 +85,14 @@ constexpr auto BinadeTurns = [] {
 
 constexpr double TurnsPerRadian = 1 / TwoPi;
 
+// The whole part of 0 <= q < 2^63, as std::trunc gives it.
+double WholePartOf(double q) {
+    return static_cast<double>(static_cast<std::int64_t>(q));
+}
+
 // The whole turns in Radians >= 0, as the rounded quotient gives them.
 double WholeTurns(double Radians) {
-    return static_cast<double>(static_cast<std::int64_t>(Radians * TurnsPerRadian));
+    return WholePartOf(Radians * TurnsPerRadian);
 }
 
 // Start at most -2pi, above -2^23 and on the even grid of [-128, -64] if it
@@ -151,11 +156,11 @@ double AddTurnsUntilPositive(double x) {
 
 } // namespace
 
-double NormalizeAngle(double x) {
-    if (!std::isfinite(x)) {
-        return std::nan("");
-    }
-    if (std::fabs(x) > LoopLimit) {
+double NormalizeWideAngle(double x) {
+    if (!(std::fabs(x) <= LoopLimit)) {
+        if (!std::isfinite(x)) {
+            return std::nan("");
+        }
         x = std::fmod(x, TwoPi);
     }
     if (x <= 0) {
@@ -163,8 +168,9 @@ double NormalizeAngle(double x) {
     }
     // Below two turns the truncated quotient is 1 exactly from x = 2pi on (the
     // division cannot round a smaller x up to 1 or a larger one up to 2), so a
-    // comparison gives its bits without the division.
-    const double Turns = x < 2 * TwoPi ? (x >= TwoPi ? 1.0 : 0.0) : std::trunc(x / TwoPi);
+    // comparison gives its bits without the division. Above, the quotient is
+    // below 10^6, whose whole part a conversion to an integer gives exactly.
+    const double Turns = x < 2 * TwoPi ? (x >= TwoPi ? 1.0 : 0.0) : WholePartOf(x / TwoPi);
     double r = x - TwoPi * Turns;
     // A quotient that rounds up to a whole turn leaves a tiny negative rest.
     if (r < 0) {

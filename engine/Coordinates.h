@@ -2,13 +2,26 @@
 #pragma once
 
 #include "engine/BodyData.h"
+#include "engine/Constants.h"
 
 #include <cmath>
 
 namespace LumivoEngine {
 
+// NormalizeAngle of an angle of at least one turn either way, or not finite.
+double NormalizeWideAngle(double x);
+
 // An angle reduced into 0 <= x < 2pi; NaN for a non-finite argument.
-double NormalizeAngle(double x);
+// Within a turn either side, which every angle from atan2 is, the reduction
+// adds 2pi at most once, to angles not above zero; a sum that rounds up to 2pi
+// is a whole turn. Both choices are selects, not branches.
+inline double NormalizeAngle(double x) {
+    if (std::fabs(x) < TwoPi) {
+        const double r = x + (x > 0 ? 0.0 : TwoPi);
+        return r < TwoPi ? r : 0.0;
+    }
+    return NormalizeWideAngle(x);
+}
 
 // The sine and cosine of one angle, for angles that several steps read.
 struct TSinCos {

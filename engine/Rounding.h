@@ -1,50 +1,47 @@
-// Rounding of the values stored in the result record; the two steps every
-// stored field takes are inline, so that a field's constant decimals fold.
+// Rounding of the values stored in the result record; every step is inline,
+// so that a field's constant decimals fold.
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 namespace LumivoEngine {
 
-namespace RoundingDetail {
-
-// std::round of a value whose fraction is not one half: the truncated value,
-// moved one away from zero for a fraction above one half. Both steps are
-// exact, so this is std::round without the library call. Below one half the
-// step is a zero with the value's sign, which leaves the truncated value and
-// its sign as they are, so no branch is needed.
-inline double RoundNotHalf(double v, double Truncated, double Fraction) {
-    return Truncated + std::copysign(Fraction > 0.5 ? 1.0 : 0.0, v);
-}
-
-} // namespace RoundingDetail
-
 // Nearest whole number, a tie going to the even one, whatever the FPU mode.
+// From 2^52 on every double is whole, and NaN and the infinities stay as they
+// are. Below, the conversion to an integer truncates in every mode and the
+// fraction it leaves is exact; the magnitude goes up by one above one half,
+// and at one half from an odd whole number: no double lies between one half
+// and the one below it, so that is a fraction above the one below one half.
+// The sign is put back last, so a value that rounds to zero keeps it.
 inline double RoundHalfEven(double v) {
-    const double Truncated = std::trunc(v);
-    const double Fraction = std::fabs(v - Truncated);
-    if (Fraction == 0.5) {
-        return 2 * std::round(v / 2);
+    static constexpr double UpAbove[] = {0.5, 0.5 - 0x1p-54}; // from an even, an odd whole number
+    const double Magnitude = std::fabs(v);
+    if (!(Magnitude < 0x1p52)) {
+        return v;
     }
-    if (!std::isfinite(v)) {
-        return std::round(v);
-    }
-    return RoundingDetail::RoundNotHalf(v, Truncated, Fraction);
+    const std::int64_t Whole = static_cast<std::int64_t>(Magnitude);
+    const double Truncated = static_cast<double>(Whole);
+    const double Fraction = Magnitude - Truncated;
+    const double Step = Fraction > UpAbove[Whole & 1] ? 1.0 : 0.0;
+    return std::copysign(Truncated + Step, v);
 }
 
-// x rounded to Decimals digits, ties to the even multiple.
+// x rounded to Decimals digits, ties to the even multiple. NaN and the
+// infinities come through the scaling and the rounding as they are.
 inline double RoundToDecimals(double x, int Decimals) {
     // Powers of ten up to 10^22 are exact doubles.
     static constexpr double Scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    if (!std::isfinite(x)) {
-        return x;
-    }
     const double Scale =
         Decimals >= 0 && Decimals < 9 ? Scales[Decimals] : std::pow(10.0, Decimals);
     return RoundHalfEven(x * Scale) / Scale;
 }
 
 // An angle of 0..360 degrees rounded likewise; a result of 360 becomes 0.
-double RoundStoredAngle(double Degrees, int Decimals);
+inline double RoundStoredAngle(double Degrees, int Decimals) {
+    // 359.9996 rounded to three decimals would read 360; the circle starts again at 0.
+    const double r = RoundToDecimals(Degrees, Decimals);
+    return r >= 360 ? 0.0 : r;
+}
 
 } // namespace LumivoEngine

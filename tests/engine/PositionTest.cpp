@@ -116,6 +116,37 @@ TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
     EXPECT_EQ(Differ, 0) << "of " << Args.size();
 }
 
+// Within one turn either side the reduction is a select, not the loop; every
+// double near zero and near a turn either way, -0 and random angles of that
+// range must still give the loop's bits.
+TEST(Position, NormalizeAngleWithinOneTurnGivesTheBitsOfTheLoop) {
+    std::mt19937_64 Random(21);
+    std::uniform_real_distribution<double> u(-TwoPi, TwoPi);
+    std::vector<double> Args = {-0.0, 0.0, -Pi, Pi, 5e-324, -5e-324};
+    for (int i = 0; i < 500000; ++i) {
+        Args.push_back(u(Random));
+    }
+    for (const double Edge : {0.0, TwoPi, -TwoPi}) {
+        double Up = Edge;
+        double Down = Edge;
+        for (int k = 0; k < 20000; ++k) {
+            Up = std::nextafter(Up, HUGE_VAL);
+            Down = std::nextafter(Down, -HUGE_VAL);
+            Args.push_back(Up);
+            Args.push_back(Down);
+        }
+    }
+    int Differ = 0;
+    for (const double x : Args) {
+        const double Got = NormalizeAngle(x);
+        const double Want = TurnByTurn(x);
+        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+}
+
 // Every value the turn-by-turn loop visits from x reduces to what x reduces to.
 // Up to 300 turns below each binade's upper end -2^e, and a grid spacing or two
 // either side, the loop meets the ends of the binade's turns exactly, and the
