@@ -2,58 +2,96 @@
 // searches of the UT day and its two neighbours.
 #include "engine/DayEvents.h"
 
-#include <bit>
+#include "engine/EventSteps.h"
+
 #include <cmath>
-#include <cstdint>
+#include <limits>
 
 namespace LumivoEngine {
 
 namespace {
 
 constexpr int DayCount = SearchDayCount;
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// A zone time that lies in the zone's day and before the best so far (NaN:
-// none yet), else the best so far; chosen by a mask of the bits, without a
-// branch that the processor would have to guess.
-double Earlier(double ZoneTime, double Best) {
-    const bool InDay = InZoneDay(ZoneTime);
-    const bool Take = InDay & !(ZoneTime >= Best);
-    const std::uint64_t Mask = -static_cast<std::uint64_t>(Take);
-    return std::bit_cast<double>((std::bit_cast<std::uint64_t>(ZoneTime) & Mask) |
-                                 (std::bit_cast<std::uint64_t>(Best) & ~Mask));
+// The earliest zone times so far of the zone day's events, NaN where none is
+// found yet; rise and set (or morning and evening) share a pair.
+struct TBestTimes {
+    TPair SunRiseSet = PairOf(NaN);
+    TPair Twilights[SunAltitudeCount - 1] = {PairOf(NaN), PairOf(NaN), PairOf(NaN)};
+    TPair MoonRiseSet = PairOf(NaN);
+    TPair Transits = PairOf(NaN); // the Sun's and the Moon's
+    // Whether the day itself has no rise and set, the Sun's and the Moon's.
+    bool SunNoEvent = false, MoonNoEvent = false;
+};
+
+// Takes the raw universal times of a selection day's search where they come earlier.
+TPair TakeEarlier(double Zone, int DayIndex, TPair UT, TPair Best) {
+    return Earlier(CandidateZoneTimes(Zone, DayIndex, UT), Best);
 }
 
-// Selects field Field of three daily searches for the zone's day.
-double SelectField(double Zone, const TDayTimes (&Days)[DayCount], double TDayTimes::*Field) {
-    return SelectDayEvent(Zone, Days[0].*Field, Days[1].*Field, Days[2].*Field);
+// The twilights of one UT day: no horizon correction and no transit, the same
+// steps as the horizon's with a zero correction.
+void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPlace& Place,
+                   double Zone, int DayIndex, TBestTimes& Best) {
+    const double G = Day.Clock.G;
+    const double T00 = LocalMidnightSidereal(G, Place);
+    for (int a = 1; a < SunAltitudeCount; ++a) {
+        const TPositionTimes& r1 = Day.SunTimes[a];
+        const TPositionTimes& r2 = Next.SunTimes[a];
+        if (r1.NoEvent || r2.NoEvent) {
+            continue;
+        }
+        const TPair GST =
+            InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G, SiderealHoursPerDay);
+        const TPair UT = SiderealToUTFromOrigin(Day.Clock.T0, GST + TPair{-0.0, 0.0});
+        Best.Twilights[a - 1] = TakeEarlier(Zone, DayIndex, UT, Best.Twilights[a - 1]);
+    }
 }
 
-void SelectSunEvents(double Zone, const TSunDays& Days, TSunEvents& Times) {
-    Times.NoEvent = Days.RiseSet[1].NoEvent;
-    Times.Rise = SelectField(Zone, Days.RiseSet, &TDayTimes::Rise);
-    Times.Transit = SelectField(Zone, Days.RiseSet, &TDayTimes::Transit);
-    Times.Set = SelectField(Zone, Days.RiseSet, &TDayTimes::Set);
-    Times.CivilTwilightMorning = SelectField(Zone, Days.Civil, &TDayTimes::Rise);
-    Times.CivilTwilightEvening = SelectField(Zone, Days.Civil, &TDayTimes::Set);
-    Times.NauticalTwilightMorning = SelectField(Zone, Days.Nautical, &TDayTimes::Rise);
-    Times.NauticalTwilightEvening = SelectField(Zone, Days.Nautical, &TDayTimes::Set);
-    Times.AstronomicalTwilightMorning = SelectField(Zone, Days.Astronomical, &TDayTimes::Rise);
-    Times.AstronomicalTwilightEvening = SelectField(Zone, Days.Astronomical, &TDayTimes::Set);
+// The Sun's and the Moon's rise, transit and set of one UT day.
+void TakeHorizonEvents(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPlace& Place,
+                       double Zone, int DayIndex, TBestTimes& Best) {
+    const TSelectionDay Selection{Zone, DayIndex};
+    const TDayTimes Sun = CalcRiseSetOfDay({Day.Clock, &Day.Sun, &Next.Sun, 1}, Place, 0.0,
+                                           Day.SunTimes[0], Next.SunTimes[0], &Selection);
+    const TDayTimes Moon = CalcRiseSetOfDay({Day.Clock, &Day.Moon1, &Day.Moon2, 0.5}, Place, 0.0,
+                                            Day.MoonTimes1, Day.MoonTimes2, &Selection);
+    if (DayIndex == 1) {
+        Best.SunNoEvent = Sun.NoEvent;
+        Best.MoonNoEvent = Moon.NoEvent;
+    }
+    Best.SunRiseSet = TakeEarlier(Zone, DayIndex, LoadPair(&Sun.Rise), Best.SunRiseSet);
+    Best.MoonRiseSet = TakeEarlier(Zone, DayIndex, LoadPair(&Moon.Rise), Best.MoonRiseSet);
+    Best.Transits = TakeEarlier(Zone, DayIndex, TPair{Sun.Transit, Moon.Transit}, Best.Transits);
 }
 
-void SelectMoonEvents(double Zone, const TDayTimes (&Days)[DayCount], TMoonEvents& Times) {
-    Times.NoEvent = Days[1].NoEvent;
-    Times.Rise = SelectField(Zone, Days, &TDayTimes::Rise);
-    Times.Transit = SelectField(Zone, Days, &TDayTimes::Transit);
-    Times.Set = SelectField(Zone, Days, &TDayTimes::Set);
+void StoreSunEvents(const TBestTimes& Best, TSunEvents& Times) {
+    Times.NoEvent = Best.SunNoEvent;
+    Times.Rise = Best.SunRiseSet[0];
+    Times.Transit = Best.Transits[0];
+    Times.Set = Best.SunRiseSet[1];
+    Times.CivilTwilightMorning = Best.Twilights[0][0];
+    Times.CivilTwilightEvening = Best.Twilights[0][1];
+    Times.NauticalTwilightMorning = Best.Twilights[1][0];
+    Times.NauticalTwilightEvening = Best.Twilights[1][1];
+    Times.AstronomicalTwilightMorning = Best.Twilights[2][0];
+    Times.AstronomicalTwilightEvening = Best.Twilights[2][1];
+}
+
+void StoreMoonEvents(const TBestTimes& Best, TMoonEvents& Times) {
+    Times.NoEvent = Best.MoonNoEvent;
+    Times.Rise = Best.MoonRiseSet[0];
+    Times.Transit = Best.Transits[1];
+    Times.Set = Best.MoonRiseSet[1];
 }
 
 } // namespace
 
 double SelectDayEvent(double Zone, double Previous, double Current, double Next) {
-    double Best = Earlier(CandidateZoneTime(Zone, 0, Previous), std::nan(""));
-    Best = Earlier(CandidateZoneTime(Zone, 1, Current), Best);
-    return Earlier(CandidateZoneTime(Zone, 2, Next), Best);
+    TPair Best = TakeEarlier(Zone, 0, PairOf(Previous), PairOf(NaN));
+    Best = TakeEarlier(Zone, 1, PairOf(Current), Best);
+    return TakeEarlier(Zone, 2, PairOf(Next), Best)[0];
 }
 
 double StartOfUTDay(double JD0) {
@@ -62,12 +100,13 @@ double StartOfUTDay(double JD0) {
 
 void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone,
                      TSunEvents& SunTimes, TMoonEvents& MoonTimes) {
-    TSunDays SunDays;
-    SearchSunDays(Days, Place, Zone, SunDays);
-    SelectSunEvents(Zone, SunDays, SunTimes);
-    TDayTimes MoonDays[DayCount];
-    SearchMoonDays(Days, Place, Zone, MoonDays);
-    SelectMoonEvents(Zone, MoonDays, MoonTimes);
+    TBestTimes Best;
+    for (int d = 0; d < DayCount; ++d) {
+        TakeHorizonEvents(*Days[d], *Days[d + 1], Place, Zone, d, Best);
+        TakeTwilights(*Days[d], *Days[d + 1], Place, Zone, d, Best);
+    }
+    StoreSunEvents(Best, SunTimes);
+    StoreMoonEvents(Best, MoonTimes);
 }
 
 void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,

@@ -16,7 +16,6 @@ namespace {
 // astronomical) in the order of TSunDays and TSearchUTDay::SunTimes.
 constexpr double SinSunAltitudes[SunAltitudeCount] = {0.0, SinCivilAltitude, SinNauticalAltitude,
                                                       SinAstronomicalAltitude};
-constexpr double HorizonAltitude = 0.0;
 constexpr double SecondsPerDay = 86400;
 
 constexpr int MaxFills = SearchDayCount + 1;
@@ -68,11 +67,8 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
         Day.Sun = SearchPositionOf(Sun.RA, Sun.Dec, Sun.Diameter, Sun.Parallax);
     }
     for (int i = 0; i < n; ++i) {
-        TSearchUTDay& Day = *Days[i];
-        for (int a = 0; a < SunAltitudeCount; ++a) {
-            // Only the horizon's transit is read; the twilights skip theirs.
-            Day.SunTimes[a] = PositionTimesOf(Day.Sun, Place, SinSunAltitudes[a], a == 0);
-        }
+        // Only the horizon's transit is read; the twilights skip theirs.
+        AltitudeTimesOf(Days[i]->Sun, Place, SinSunAltitudes, Days[i]->SunTimes);
     }
 }
 
@@ -133,37 +129,6 @@ void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const 
     SearchMoonParts(Fills.first(Count), DeltaT, Place, Moment);
     if (Fills.size() > Count) {
         SearchUTDays(Fills.subspan(Count), DeltaT, Place, nullptr);
-    }
-}
-
-void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result) {
-    for (int d = 0; d < SearchDayCount; ++d) {
-        const TSearchUTDay& Day = *Days[d];
-        const TSearchUTDay& Next = *Days[d + 1];
-        const TSelectionDay Selection{Zone, d};
-        Result.RiseSet[d] =
-            CalcRiseSetOfDay({Day.Clock, &Day.Sun, &Next.Sun, 1}, Place, HorizonAltitude,
-                             Day.SunTimes[0], Next.SunTimes[0], &Selection);
-    }
-    // The twilights have no horizon correction and no transit that is read.
-    TDayTimes(*const Twilights[SunAltitudeCount - 1])[SearchDayCount] = {
-        &Result.Civil, &Result.Nautical, &Result.Astronomical};
-    for (int a = 1; a < SunAltitudeCount; ++a) {
-        for (int d = 0; d < SearchDayCount; ++d) {
-            const TSearchUTDay& Day = *Days[d];
-            (*Twilights[a - 1])[d] =
-                CalcTwilightOfDay(Day.Clock, Place, Day.SunTimes[a], Days[d + 1]->SunTimes[a]);
-        }
-    }
-}
-
-void SearchMoonDays(const TSearchUTDays& Days, const TPlace& Place, double Zone,
-                    TDayTimes (&Result)[SearchDayCount]) {
-    for (int d = 0; d < SearchDayCount; ++d) {
-        const TSearchUTDay& Day = *Days[d];
-        const TSelectionDay Selection{Zone, d};
-        Result[d] = CalcRiseSetOfDay({Day.Clock, &Day.Moon1, &Day.Moon2, 0.5}, Place, std::nan(""),
-                                     Day.MoonTimes1, Day.MoonTimes2, &Selection);
     }
 }
 

@@ -21,20 +21,15 @@ inline constexpr double SinCivilAltitude = -0x1.ac2609b3c576cp-4;
 inline constexpr double SinNauticalAltitude = -0x1.a9cd9ac4258f6p-3;
 inline constexpr double SinAstronomicalAltitude = -0x1.3c6ef372fe94fp-2;
 
-// Raw universal times of the Sun's four searches on the UT days JD-1, JD and JD+1.
+// The zone day's events are chosen from the searches of three UT days: the
+// day before, the day itself and the day after.
 inline constexpr int SearchDayCount = 3;
-struct TSunDays {
-    TDayTimes RiseSet[SearchDayCount];
-    TDayTimes Civil[SearchDayCount];
-    TDayTimes Nautical[SearchDayCount];
-    TDayTimes Astronomical[SearchDayCount];
-};
 
 // The searched positions of one UT day, which the searches of every zone day
 // around it read: its sidereal clock, the Sun at 0 h UT with its times for the
 // four altitudes (horizon, civil, nautical, astronomical), and, once added, the
 // Moon at 0 h and 12 h UT with its times at the horizon.
-inline constexpr int SunAltitudeCount = 4;
+inline constexpr int SunAltitudeCount = AltitudeCount;
 struct TSearchUTDay {
     double JD; // 0 h UT
     TSiderealDay Clock;
@@ -75,12 +70,4 @@ void SearchUTDays(std::span<const TSearchUTDayFill> Fills, double DeltaT, const 
 // The UT days JD-1 .. JD+2 around a zone day starting in the UT day JD; the
 // Moon's part is read of the first three.
 using TSearchUTDays = const TSearchUTDay * [SearchDayCount + 1];
-// The Sun's four searches of the UT days JD-1, JD and JD+1 for the zone's
-// calendar day: a rise or set that its selection cannot take may come out NaN.
-void SearchSunDays(const TSearchUTDays& Days, const TPlace& Place, double Zone, TSunDays& Result);
-// Raw universal rise, transit and set of the Moon on the UT days JD-1, JD and
-// JD+1 for the zone's calendar day, NaN as in SearchSunDays.
-void SearchMoonDays(const TSearchUTDays& Days, const TPlace& Place, double Zone,
-                    TDayTimes (&Result)[SearchDayCount]);
-
 } // namespace LumivoEngine

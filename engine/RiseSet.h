@@ -15,15 +15,21 @@ struct TSearchPosition {
 TSearchPosition SearchPositionOf(const TBodyData& Body);
 TSearchPosition SearchPositionOf(double RA, double Dec, double Diameter, double Parallax);
 
-// Sidereal times of rise, transit and set of one position for one altitude.
+// Sidereal times of rise, transit and set of one position for one altitude;
+// rise and set lie next to each other, so that a search reads them as a pair.
 struct TPositionTimes {
+    double Rise, Set, Transit;
     bool NoEvent; // the body stays above or below the altitude
-    double Rise, Transit, Set;
 };
 // SinH0 is the sine of the altitude; a position that two days share is searched
 // once. Without WithTransit, Transit stays 0: the twilights read rise and set only.
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
                                bool WithTransit = true);
+// PositionTimesOf of one position at four altitudes, which share the
+// position's terms: the first with its transit, the others without.
+inline constexpr int AltitudeCount = 4;
+void AltitudeTimesOf(const TSearchPosition& P, const TPlace& Place,
+                     const double (&SinH0)[AltitudeCount], TPositionTimes (&Times)[AltitudeCount]);
 
 // The sidereal clock of the UT day starting at JD, which every pass of the day reads.
 struct TSiderealDay {
@@ -45,8 +51,8 @@ struct TSearchDay {
 // Raw universal times (not reduced) of rise, transit and set of one UT day;
 // NaN and NoEvent when the body does not reach the altitude.
 struct TDayTimes {
+    double Rise, Set, Transit;
     bool NoEvent;
-    double Rise, Transit, Set;
 };
 // A search that is one of the three UT days of the zone day's selection
 // (DayIndex 0 the day before, 1 the day itself, 2 the day after).
@@ -61,23 +67,5 @@ struct TSelectionDay {
 TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
                            const TPositionTimes& r1, const TPositionTimes& r2,
                            const TSelectionDay* Selection = nullptr);
-
-// CalcRiseSetOfDay of a twilight altitude (no horizon correction, no transit)
-// over one day (k = 1) with the same steps, for the days of the Sun's twilights.
-TDayTimes CalcTwilightOfDay(const TSiderealDay& Clock, const TPlace& Place,
-                            const TPositionTimes& r1, const TPositionTimes& r2);
-
-// The zone time of the raw universal time v of the selection's day DayIndex;
-// the day before and the day after count their hours from their own 0 h.
-inline double CandidateZoneTime(double Zone, int DayIndex, double v) {
-    if (DayIndex == 0) {
-        return Zone + (v - 24);
-    }
-    return DayIndex == 2 ? Zone + (v + 24) : Zone + v;
-}
-// Whether a zone time lies in the zone's calendar day, 0 <= t < 24.
-inline bool InZoneDay(double ZoneTime) {
-    return (ZoneTime >= 0) & (ZoneTime < 24); // both tests, no branch
-}
 
 } // namespace LumivoEngine

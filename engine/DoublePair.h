@@ -1,0 +1,125 @@
+// Two doubles worked on at once. The processor's packed additions,
+// subtractions, multiplications, divisions and comparisons round each lane
+// exactly as the single operation does (the engine is built without
+// contraction into fused multiply-adds), so a step taken on a pair gives the
+// bits of the same step taken on each value alone. Arithmetic uses the
+// compiler's vector operators; comparisons and masks go through the x86-64
+// baseline's packed instructions, with the same steps lane by lane elsewhere.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace LumivoEngine {
+
+typedef double TPair __attribute__((vector_size(16)));
+// A comparison's result: all bits set in a lane where it holds, none where not.
+using TPairMask = TPair;
+
+constexpr TPair PairOf(double Value) {
+    return TPair{Value, Value};
+}
+// Two doubles that lie next to each other in memory.
+inline TPair LoadPair(const double* First) {
+    TPair p;
+    std::memcpy(&p, First, sizeof p);
+    return p;
+}
+inline void StorePair(double* First, TPair p) {
+    std::memcpy(First, &p, sizeof p);
+}
+
+#if defined(__SSE2__)
+
+inline TPairMask Less(TPair a, TPair b) {
+    return _mm_cmplt_pd(a, b);
+}
+inline TPairMask LessEqual(TPair a, TPair b) {
+    return _mm_cmple_pd(a, b);
+}
+inline TPairMask And(TPairMask a, TPairMask b) {
+    return _mm_and_pd(a, b);
+}
+inline TPairMask Or(TPairMask a, TPairMask b) {
+    return _mm_or_pd(a, b);
+}
+// Where a does not hold and b does.
+inline TPairMask AndNot(TPairMask a, TPairMask b) {
+    return _mm_andnot_pd(a, b);
+}
+// The lanes where m holds as the bits 1 (first) and 2 (second).
+inline int LaneBits(TPairMask m) {
+    return _mm_movemask_pd(m);
+}
+
+#else
+
+inline TPairMask MaskOf(bool First, bool Second) {
+    const std::uint64_t Bits[2] = {First ? ~std::uint64_t{0} : 0, Second ? ~std::uint64_t{0} : 0};
+    TPairMask m;
+    std::memcpy(&m, Bits, sizeof m);
+    return m;
+}
+inline std::uint64_t LaneWord(TPair p, int Lane) {
+    std::uint64_t Bits[2];
+    std::memcpy(Bits, &p, sizeof Bits);
+    return Bits[Lane];
+}
+inline TPairMask Less(TPair a, TPair b) {
+    return MaskOf(a[0] < b[0], a[1] < b[1]);
+}
+inline TPairMask LessEqual(TPair a, TPair b) {
+    return MaskOf(a[0] <= b[0], a[1] <= b[1]);
+}
+inline TPair BitsOf(std::uint64_t First, std::uint64_t Second) {
+    const std::uint64_t Bits[2] = {First, Second};
+    TPair p;
+    std::memcpy(&p, Bits, sizeof p);
+    return p;
+}
+inline TPairMask And(TPairMask a, TPairMask b) {
+    return BitsOf(LaneWord(a, 0) & LaneWord(b, 0), LaneWord(a, 1) & LaneWord(b, 1));
+}
+inline TPairMask Or(TPairMask a, TPairMask b) {
+    return BitsOf(LaneWord(a, 0) | LaneWord(b, 0), LaneWord(a, 1) | LaneWord(b, 1));
+}
+inline TPairMask AndNot(TPairMask a, TPairMask b) {
+    return BitsOf(~LaneWord(a, 0) & LaneWord(b, 0), ~LaneWord(a, 1) & LaneWord(b, 1));
+}
+inline int LaneBits(TPairMask m) {
+    return (LaneWord(m, 0) != 0 ? 1 : 0) | (LaneWord(m, 1) != 0 ? 2 : 0);
+}
+
+#endif
+
+inline TPairMask Greater(TPair a, TPair b) {
+    return Less(b, a);
+}
+inline TPairMask GreaterEqual(TPair a, TPair b) {
+    return LessEqual(b, a);
+}
+// Lane by lane a where m holds, else b.
+inline TPair SelectPair(TPairMask m, TPair a, TPair b) {
+    return Or(And(m, a), AndNot(m, b));
+}
+// The signs of p's lanes, each as a zero with that sign.
+inline TPair SignsOf(TPair p) {
+    return And(p, PairOf(-0.0));
+}
+inline TPair AbsPair(TPair p) {
+    return AndNot(PairOf(-0.0), p);
+}
+// The double 1 or 0 of each lane's truth, as static_cast<double>(bool) gives it.
+inline TPair OneWhere(TPairMask m) {
+    return And(m, PairOf(1.0));
+}
+// Whether m holds in both lanes.
+inline bool BothLanes(TPairMask m) {
+    return LaneBits(m) == 3;
+}
+
+} // namespace LumivoEngine

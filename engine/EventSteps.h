@@ -1,0 +1,123 @@
+// The steps from the sidereal times of an event at a day's two positions to
+// its universal and zone time, taken on pairs of events at once (rise and set
+// of one search): each lane gets the bits of the step taken on its value alone.
+#pragma once
+
+#include "engine/Constants.h"
+#include "engine/Coordinates.h"
+#include "engine/DoublePair.h"
+#include "engine/TimeScales.h"
+
+#include <cmath>
+
+namespace LumivoEngine {
+
+inline constexpr double SiderealHoursPerDay = 24.07;
+inline constexpr double HoursPerRadian = 3.819718634205488; // 12/pi
+
+// Remainder of t by 24 with the sign of t. Below 48 hours the truncated
+// quotient is -1, 0 or 1, and it is 1 exactly from t = 24 on (the division
+// cannot round a smaller t up to 1), so comparisons give the same bits: the
+// quotient is one or zero with the sign of t, taken without a branch.
+// The remainder is never -0.
+inline double SignedRemainder24(double t) {
+    if (t < 48 && t > -48) {
+        const double q = std::copysign(static_cast<double>(std::fabs(t) >= 24), t);
+        return t - 24 * q;
+    }
+    return t - 24 * std::trunc(t / 24);
+}
+inline TPair SignedRemainder24(TPair t) {
+    if (BothLanes(And(Less(t, PairOf(48)), Greater(t, PairOf(-48))))) {
+        const TPair q = Or(OneWhere(GreaterEqual(AbsPair(t), PairOf(24))), SignsOf(t));
+        return t - PairOf(24) * q;
+    }
+    return TPair{SignedRemainder24(t[0]), SignedRemainder24(t[1])};
+}
+
+// floor(y / 24) with the same bits: below 48 hours the quotient reaches k
+// exactly from y = 24 k on, counted here without a branch; a zero keeps the
+// sign of y.
+// A negative y so small that y / 24 underflows to -0 floors to -0, not -1.
+inline double FloorDays(double y) {
+    constexpr double Tiny = 1e-300;
+    if (y < 48 && y >= -48 && !(y < 0 && y > -Tiny)) {
+        const int DaysBelow = (y < 0) + (y < -24) - (y >= 24);
+        return std::copysign(0.0, y) - static_cast<double>(DaysBelow);
+    }
+    return std::floor(y / 24);
+}
+inline TPair FloorDays(TPair y) {
+    constexpr double Tiny = 1e-300;
+    const TPairMask Negative = Less(y, PairOf(0));
+    const TPairMask InRange = And(Less(y, PairOf(48)), GreaterEqual(y, PairOf(-48)));
+    if (BothLanes(AndNot(And(Negative, Greater(y, PairOf(-Tiny))), InRange))) {
+        // The count of whole days below is a small integer, exact in a double.
+        const TPair DaysBelow = OneWhere(Negative) + OneWhere(Less(y, PairOf(-24))) -
+                                OneWhere(GreaterEqual(y, PairOf(24)));
+        return SignsOf(y) - DaysBelow;
+    }
+    return TPair{FloorDays(y[0]), FloorDays(y[1])};
+}
+
+// Rise and set in sidereal hours, each reduced by SignedRemainder24, of a body
+// at right ascension RA whose hour angle at the altitude is H, for the
+// longitude Lon (radians). The set's lane adds -0, which changes no value.
+inline TPair RiseSetHours(double RA, double H, double Lon) {
+    return SignedRemainder24((PairOf(RA) + TPair{-H, H} - PairOf(Lon)) * PairOf(HoursPerRadian) +
+                             TPair{24, -0.0});
+}
+
+// The transit in sidereal hours, reduced so.
+inline double TransitHours(double RA, double Lon) {
+    return SignedRemainder24((RA - Lon) * HoursPerRadian);
+}
+
+// Greenwich sidereal time at local mean midnight of a day whose clock reads G
+// at 0 h UT; it may be negative for east longitudes.
+inline double LocalMidnightSidereal(double G, const TPlace& Place) {
+    constexpr double LongitudeRate = 1.002738;
+    return G - (Place.Lon * Deg / 15) * LongitudeRate;
+}
+
+// Sidereal times at which events moving linearly from t1 to t2 over a day of
+// Kh = SiderealHoursPerDay k sidereal hours meet the clock started at G, the
+// pairs first brought into the day starting at T00: the second position's time
+// belongs to the next sidereal day after a wrap past 24, then both move by
+// whole days so that T00 <= t1 < T00 + 24. Neither time is ever -0.
+inline TPair InterpolateEvents(TPair t1, TPair t2, double T00, double G, double Kh) {
+    constexpr double WrapJump = 18;
+    const TPairMask Wrapped = And(Greater(t1, t2), Greater(AbsPair(t1 - t2), PairOf(WrapJump)));
+    t2 = SelectPair(Wrapped, t2 + PairOf(24), t2);
+    const TPair n = FloorDays(t1 - PairOf(T00));
+    t1 -= PairOf(24) * n;
+    t2 -= PairOf(24) * n;
+    const TPair K = PairOf(Kh);
+    return (K * t1 - (t2 - t1) * PairOf(G)) / (K + t1 - t2);
+}
+
+// Universal times of the day whose sidereal origin is T0.
+inline TPair SiderealToUTFromOrigin(double T0, TPair GST) {
+    return TPair{SiderealToUTFromOrigin(T0, GST[0]), SiderealToUTFromOrigin(T0, GST[1])};
+}
+
+// The zone times of raw universal times v of the selection's day DayIndex (0
+// the day before, 1 the day itself, 2 the day after); the day before and the
+// day after count their hours from their own 0 h.
+inline TPair CandidateZoneTimes(double Zone, int DayIndex, TPair v) {
+    if (DayIndex == 0) {
+        return PairOf(Zone) + (v - PairOf(24));
+    }
+    return DayIndex == 2 ? PairOf(Zone) + (v + PairOf(24)) : PairOf(Zone) + v;
+}
+// Where a zone time lies in the zone's calendar day, 0 <= t < 24.
+inline TPairMask InZoneDay(TPair ZoneTime) {
+    return And(GreaterEqual(ZoneTime, PairOf(0)), Less(ZoneTime, PairOf(24)));
+}
+// The zone times that lie in the zone's day and before the best so far (NaN:
+// none yet), else the best so far, lane by lane and without a branch.
+inline TPair Earlier(TPair ZoneTime, TPair Best) {
+    return SelectPair(AndNot(GreaterEqual(ZoneTime, Best), InZoneDay(ZoneTime)), ZoneTime, Best);
+}
+
+} // namespace LumivoEngine
