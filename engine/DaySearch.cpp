@@ -113,8 +113,7 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
-        Day.MoonTimes1 = PositionTimesOf(Day.Moon1, Place, 0.0);
-        Day.MoonTimes2 = PositionTimesOf(Day.Moon2, Place, 0.0);
+        PositionTimesOf(Day.Moon1, Day.Moon2, Place, 0.0, Day.MoonTimes1, Day.MoonTimes2);
         Day.HasMoon = true;
     }
 }

@@ -27,7 +27,7 @@ inline double SignedRemainder24(double t) {
     }
     return t - 24 * std::trunc(t / 24);
 }
-inline TPair SignedRemainder24(TPair t) {
+[[gnu::always_inline]] inline TPair SignedRemainder24(TPair t) {
     if (BothLanes(And(Less(t, PairOf(48)), Greater(t, PairOf(-48))))) {
         const TPair q = Or(OneWhere(GreaterEqual(AbsPair(t), PairOf(24))), SignsOf(t));
         return t - PairOf(24) * q;
@@ -47,7 +47,7 @@ inline double FloorDays(double y) {
     }
     return std::floor(y / 24);
 }
-inline TPair FloorDays(TPair y) {
+[[gnu::always_inline]] inline TPair FloorDays(TPair y) {
     constexpr double Tiny = 1e-300;
     const TPairMask Negative = Less(y, PairOf(0));
     const TPairMask InRange = And(Less(y, PairOf(48)), GreaterEqual(y, PairOf(-48)));
@@ -63,7 +63,7 @@ inline TPair FloorDays(TPair y) {
 // Rise and set in sidereal hours, each reduced by SignedRemainder24, of a body
 // at right ascension RA whose hour angle at the altitude is H, for the
 // longitude Lon (radians). The set's lane adds -0, which changes no value.
-inline TPair RiseSetHours(double RA, double H, double Lon) {
+[[gnu::always_inline]] inline TPair RiseSetHours(double RA, double H, double Lon) {
     return SignedRemainder24((PairOf(RA) + TPair{-H, H} - PairOf(Lon)) * PairOf(HoursPerRadian) +
                              TPair{24, -0.0});
 }
@@ -85,7 +85,8 @@ inline double LocalMidnightSidereal(double G, const TPlace& Place) {
 // pairs first brought into the day starting at T00: the second position's time
 // belongs to the next sidereal day after a wrap past 24, then both move by
 // whole days so that T00 <= t1 < T00 + 24. Neither time is ever -0.
-inline TPair InterpolateEvents(TPair t1, TPair t2, double T00, double G, double Kh) {
+[[gnu::always_inline]] inline TPair InterpolateEvents(TPair t1, TPair t2, double T00, double G,
+                                                      double Kh) {
     constexpr double WrapJump = 18;
     const TPairMask Wrapped = And(Greater(t1, t2), Greater(AbsPair(t1 - t2), PairOf(WrapJump)));
     t2 = SelectPair(Wrapped, t2 + PairOf(24), t2);

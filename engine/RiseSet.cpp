@@ -79,68 +79,59 @@ TDayTimes NoEventTimes() {
 
 } // namespace
 
-TSearchPosition SearchPositionOf(const TBodyData& Body) {
-    return SearchPositionOf(Body.RA, Body.Dec, Body.Diameter, Body.Parallax);
-}
-
-TSearchPosition SearchPositionOf(double RA, double Dec, double Diameter, double Parallax) {
-    return {RA, Dec, SinCosOf(Dec), Diameter, Parallax};
-}
-
 namespace {
 
 // The cosine of the hour angle at which the body at declination Dec (given by
 // its sine and cosine) reaches altitude SinH0, from the place's and the
 // position's shared terms.
-struct THourAngleTerms {
-    double SinProduct, CosProduct;
-};
-THourAngleTerms HourAngleTermsOf(const TSearchPosition& P, const TPlace& Place) {
-    return {Place.LatTrig.Sin * P.DecTrig.Sin, Place.LatTrig.Cos * P.DecTrig.Cos};
-}
-
-// The times of a position whose hour angle at the altitude has cosine CosH.
-TPositionTimes TimesAtHourAngle(const TSearchPosition& P, const TPlace& Place, double CosH,
-                                bool WithTransit) {
-    if (std::fabs(CosH) > 1) {
-        return {0, 0, 0, true};
+// The times of a position at RA whose hour angle at the altitude has cosine
+// CosH, written into Times; without WithTransit the transit stays 0.
+[[gnu::always_inline]] inline void SetTimesAtHourAngle(TPositionTimes& Times, double RA,
+                                                       const TPlace& Place, double CosH,
+                                                       bool WithTransit) {
+    Times.NoEvent = std::fabs(CosH) > 1;
+    Times.Transit = 0;
+    if (Times.NoEvent) {
+        Times.Rise = Times.Set = 0;
+        return;
     }
-    TPositionTimes Times;
-    StorePair(&Times.Rise, RiseSetHours(P.RA, std::acos(CosH), Place.Lon));
-    Times.Transit = WithTransit ? TransitHours(P.RA, Place.Lon) : 0.0;
-    Times.NoEvent = false;
-    return Times;
+    StorePair(&Times.Rise, RiseSetHours(RA, std::acos(CosH), Place.Lon));
+    if (WithTransit) {
+        Times.Transit = TransitHours(RA, Place.Lon);
+    }
 }
 
 } // namespace
 
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
                                bool WithTransit) {
-    const THourAngleTerms Terms = HourAngleTermsOf(P, Place);
-    return TimesAtHourAngle(P, Place, (SinH0 - Terms.SinProduct) / Terms.CosProduct, WithTransit);
+    TPositionTimes Times;
+    SetTimesAtHourAngle(Times, P.RA, Place,
+                        (SinH0 - Place.LatTrig.Sin * P.DecTrig.Sin) /
+                            (Place.LatTrig.Cos * P.DecTrig.Cos),
+                        WithTransit);
+    return Times;
+}
+
+void PositionTimesOf(const TSearchPosition& P1, const TSearchPosition& P2, const TPlace& Place,
+                     double SinH0, TPositionTimes& Times1, TPositionTimes& Times2) {
+    const TPair SinProduct = PairOf(Place.LatTrig.Sin) * TPair{P1.DecTrig.Sin, P2.DecTrig.Sin};
+    const TPair CosProduct = PairOf(Place.LatTrig.Cos) * TPair{P1.DecTrig.Cos, P2.DecTrig.Cos};
+    const TPair CosH = (PairOf(SinH0) - SinProduct) / CosProduct;
+    SetTimesAtHourAngle(Times1, P1.RA, Place, CosH[0], true);
+    SetTimesAtHourAngle(Times2, P2.RA, Place, CosH[1], true);
 }
 
 void AltitudeTimesOf(const TSearchPosition& P, const TPlace& Place,
                      const double (&SinH0)[AltitudeCount], TPositionTimes (&Times)[AltitudeCount]) {
-    const THourAngleTerms Terms = HourAngleTermsOf(P, Place);
-    const TPair SinProduct = PairOf(Terms.SinProduct);
-    const TPair CosProduct = PairOf(Terms.CosProduct);
-    double CosH[AltitudeCount];
-    StorePair(&CosH[0], (LoadPair(&SinH0[0]) - SinProduct) / CosProduct);
-    StorePair(&CosH[2], (LoadPair(&SinH0[2]) - SinProduct) / CosProduct);
-    for (int a = 0; a < AltitudeCount; ++a) {
-        TPositionTimes& T = Times[a];
-        T.NoEvent = std::fabs(CosH[a]) > 1;
-        T.Transit = 0;
-        if (T.NoEvent) {
-            T.Rise = T.Set = 0;
-            continue;
-        }
-        StorePair(&T.Rise, RiseSetHours(P.RA, std::acos(CosH[a]), Place.Lon));
-    }
-    if (!Times[0].NoEvent) {
-        Times[0].Transit = TransitHours(P.RA, Place.Lon);
-    }
+    const TPair SinProduct = PairOf(Place.LatTrig.Sin * P.DecTrig.Sin);
+    const TPair CosProduct = PairOf(Place.LatTrig.Cos * P.DecTrig.Cos);
+    const TPair CosH01 = (LoadPair(&SinH0[0]) - SinProduct) / CosProduct;
+    const TPair CosH23 = (LoadPair(&SinH0[2]) - SinProduct) / CosProduct;
+    SetTimesAtHourAngle(Times[0], P.RA, Place, CosH01[0], true);
+    SetTimesAtHourAngle(Times[1], P.RA, Place, CosH01[1], false);
+    SetTimesAtHourAngle(Times[2], P.RA, Place, CosH23[0], false);
+    SetTimesAtHourAngle(Times[3], P.RA, Place, CosH23[1], false);
 }
 
 TSiderealDay SiderealDayOf(double JD) {
@@ -160,19 +151,22 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
     const TSearchPosition& B1 = *Day.B1;
     const TSearchPosition& B2 = *Day.B2;
     const double x = HorizonCorrection(B1, H0);
-    TPositionTimes r1 = Times1;
-    TPositionTimes r2 = Times2;
+    const TPositionTimes* r1 = &Times1;
+    const TPositionTimes* r2 = &Times2;
     bool Corrected = x != 0;
     // A centre that stays just below 0 degrees may still show its refracted
     // upper limb: look again at the corrected horizon, whose times need no
     // further correction.
-    if ((r1.NoEvent || r2.NoEvent) && x > 0) {
+    TPositionTimes Limb1, Limb2;
+    if ((r1->NoEvent || r2->NoEvent) && x > 0) {
         const double SinCorrected = std::sin(-x);
-        r1 = PositionTimesOf(B1, Place, SinCorrected, Day.WithTransit);
-        r2 = PositionTimesOf(B2, Place, SinCorrected, Day.WithTransit);
+        Limb1 = PositionTimesOf(B1, Place, SinCorrected, Day.WithTransit);
+        Limb2 = PositionTimesOf(B2, Place, SinCorrected, Day.WithTransit);
+        r1 = &Limb1;
+        r2 = &Limb2;
         Corrected = false;
     }
-    if (r1.NoEvent || r2.NoEvent) {
+    if (r1->NoEvent || r2->NoEvent) {
         return NoEventTimes();
     }
     const double G = Day.Clock.G;
@@ -184,10 +178,11 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
     Times.Transit = std::numeric_limits<double>::quiet_NaN();
     if (Day.WithTransit) {
         // The transit takes both lanes of a pair.
-        const TPair Transit = InterpolateEvents(PairOf(r1.Transit), PairOf(r2.Transit), T00, G, Kh);
+        const TPair Transit =
+            InterpolateEvents(PairOf(r1->Transit), PairOf(r2->Transit), T00, G, Kh);
         Times.Transit = SiderealToUTFromOrigin(T0, Transit[0]);
     }
-    const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G, Kh);
+    const TPair GST = InterpolateEvents(LoadPair(&r1->Rise), LoadPair(&r2->Rise), T00, G, Kh);
     if (Corrected && Selection != nullptr) {
         // The correction costs five library calls; a day whose rise and set
         // the selection cannot take is spared them.

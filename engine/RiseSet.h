@@ -12,8 +12,12 @@ struct TSearchPosition {
     TSinCos DecTrig;
     double Diameter, Parallax;
 };
-TSearchPosition SearchPositionOf(const TBodyData& Body);
-TSearchPosition SearchPositionOf(double RA, double Dec, double Diameter, double Parallax);
+inline TSearchPosition SearchPositionOf(double RA, double Dec, double Diameter, double Parallax) {
+    return {RA, Dec, SinCosOf(Dec), Diameter, Parallax};
+}
+inline TSearchPosition SearchPositionOf(const TBodyData& Body) {
+    return SearchPositionOf(Body.RA, Body.Dec, Body.Diameter, Body.Parallax);
+}
 
 // Sidereal times of rise, transit and set of one position for one altitude;
 // rise and set lie next to each other, so that a search reads them as a pair.
@@ -25,6 +29,9 @@ struct TPositionTimes {
 // once. Without WithTransit, Transit stays 0: the twilights read rise and set only.
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
                                bool WithTransit = true);
+// PositionTimesOf of two positions at one altitude, with their transits.
+void PositionTimesOf(const TSearchPosition& P1, const TSearchPosition& P2, const TPlace& Place,
+                     double SinH0, TPositionTimes& Times1, TPositionTimes& Times2);
 // PositionTimesOf of one position at four altitudes, which share the
 // position's terms: the first with its transit, the others without.
 inline constexpr int AltitudeCount = 4;
