@@ -187,17 +187,6 @@ TSinCos ObliquityOf(double JDE) {
     return SinCosOf(Eps);
 }
 
-void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat) {
-    const TEquatorial Equatorial = EquatorialOf(Obliquity, Lat, TanLat, SinCosOf(Body.Lon));
-    Body.RA = Equatorial.RA;
-    Body.Dec = Equatorial.Dec;
-}
-
-TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon) {
-    return {NormalizeAngle(std::atan2(Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin, Lon.Cos)),
-            std::asin(Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin)};
-}
-
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST) {
     EquatorialToHorizontal(Body, SinCosOf(Body.Dec), SinCosOf(Lat), LST);
 }

@@ -33,15 +33,19 @@ inline TSinCos SinCosOf(double x) {
 // Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE.
 TSinCos ObliquityOf(double JDE);
 
-// RA and Dec from the record's ecliptic Lat and Lon, the obliquity and the
-// latitude's sine, cosine and tangent given.
-void EclipticToEquatorial(TBodyData& Body, TSinCos Obliquity, TSinCos Lat, double TanLat);
 // RA and Dec of an ecliptic position whose latitude's sine, cosine and
 // tangent and longitude's sine and cosine are given.
 struct TEquatorial {
     double RA, Dec;
 };
-TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon);
+// Inline in the steps of the batches; both library arguments are worked out
+// before either call, so that fewer values wait across a call.
+inline TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon) {
+    const double Y = Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin;
+    const double SinDec = Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin;
+    const double RA = NormalizeAngle(std::atan2(Y, Lon.Cos));
+    return {RA, std::asin(SinDec)};
+}
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);
 // The same with the declination's and the latitude's sine and cosine given.
