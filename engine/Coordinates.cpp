@@ -188,27 +188,21 @@ TSinCos ObliquityOf(double JDE) {
 }
 
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST) {
-    EquatorialToHorizontal(Body, SinCosOf(Body.Dec), SinCosOf(Lat), LST);
+    const THorizontal Horizontal = HorizontalOf(Body.RA, SinCosOf(Body.Dec), SinCosOf(Lat), LST);
+    Body.Az = Horizontal.Az;
+    Body.Alt = Horizontal.Alt;
 }
 
-void EquatorialToHorizontal(TBodyData& Body, TSinCos Dec, TSinCos Lat, double LST) {
-    const double H = LST - Body.RA;
+THorizontal HorizontalOf(double RA, TSinCos Dec, TSinCos Lat, double LST) {
+    const double H = LST - RA;
     const TSinCos HourAngle = SinCosOf(H);
-    Body.Az = NormalizeAngle(std::atan2(-Dec.Cos * HourAngle.Sin,
-                                        Dec.Sin * Lat.Cos - Dec.Cos * HourAngle.Cos * Lat.Sin));
-    Body.Alt = std::asin(Dec.Sin * Lat.Sin + Dec.Cos * HourAngle.Cos * Lat.Cos);
+    return {NormalizeAngle(std::atan2(-Dec.Cos * HourAngle.Sin,
+                                      Dec.Sin * Lat.Cos - Dec.Cos * HourAngle.Cos * Lat.Sin)),
+            std::asin(Dec.Sin * Lat.Sin + Dec.Cos * HourAngle.Cos * Lat.Cos)};
 }
 
 TVector CartesianOf(double RA, TSinCos Dec, double R) {
     return {R * Dec.Cos * std::cos(RA), R * Dec.Cos * std::sin(RA), R * Dec.Sin};
-}
-
-void SphericalToCartesian(TBodyData& Body, double RA, double Dec, double R) {
-    Body = TBodyData{};
-    const TVector v = CartesianOf(RA, SinCosOf(Dec), R);
-    Body.X = v.X;
-    Body.Y = v.Y;
-    Body.Z = v.Z;
 }
 
 TPlace PlaceOf(double Lon, double Lat) {

@@ -48,10 +48,11 @@ inline TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, T
 }
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);
-// The same with the declination's and the latitude's sine and cosine given.
-void EquatorialToHorizontal(TBodyData& Body, TSinCos Dec, TSinCos Lat, double LST);
-// Zeroes the record, then X, Y, Z of (RA, Dec, R).
-void SphericalToCartesian(TBodyData& Body, double RA, double Dec, double R);
+// Az and Alt of RA and Dec, the declination's and the latitude's sine and cosine given.
+struct THorizontal {
+    double Az, Alt;
+};
+THorizontal HorizontalOf(double RA, TSinCos Dec, TSinCos Lat, double LST);
 // Rectangular coordinates of (RA, Dec, R), the declination's sine and cosine given.
 struct TVector {
     double X, Y, Z;

@@ -52,19 +52,25 @@ TMoment MomentOf(TDateTime DateTime, TZoneOffset Zone) {
     return {JD0, JD0 + UT / 24};
 }
 
-double DistanceFromObserver(const TVector& Body, const TBodyData& Observer) {
+double DistanceFromObserver(const TVector& Body, const TVector& Observer) {
     const double dx = Body.X - Observer.X;
     const double dy = Body.Y - Observer.Y;
     const double dz = Body.Z - Observer.Z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// The bodies at the moment, with the values that several steps share.
+// The bodies at the moment, with the values that several steps share. Where
+// the place or the sidereal angle is unknown, azimuths and altitudes stay 0
+// and the Moon's RA and Dec geocentric.
 struct TMomentBodies {
-    TBodyData Observer;
-    TBodyData Sun;
-    TVector SunVector; // geocentric rectangular coordinates
-    TBodyData Moon;
+    TObserverPosition Observer;
+    TSunPosition Sun;
+    THorizontal SunHorizontal;
+    TVector SunVector;   // geocentric rectangular coordinates
+    TMoonDirection Moon; // RA and Dec as seen by the observer
+    TMoonDistance MoonDistance;
+    TMoonPhase MoonPhase;
+    THorizontal MoonHorizontal;
     TVector MoonVector;
 };
 
@@ -74,35 +80,40 @@ struct TMomentBodies {
 // bodies alternate, so that their library calls overlap.
 void FinishBodiesAt(const TPlace& Place, double Theta, double MoonTrueAnomaly,
                     TMomentBodies& Bodies) {
-    TBodyData& Sun = Bodies.Sun;
-    TBodyData& Moon = Bodies.Moon;
-    CalcMoonPhase(Moon, Sun.Lon);
+    const TSunPosition& Sun = Bodies.Sun;
+    TMoonDirection& Moon = Bodies.Moon;
+    Bodies.MoonPhase = MoonPhaseOf(Moon.TrueLon, Sun.Lon);
     const TSinCos SunDec = SinCosOf(Sun.Dec);
     Bodies.SunVector = CartesianOf(Sun.RA, SunDec, Sun.Distance);
-    CalcMoonDistance(Moon, MoonTrueAnomaly);
-    Bodies.MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Moon.Distance);
+    Bodies.MoonDistance = MoonDistanceOf(MoonTrueAnomaly);
+    Bodies.MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Bodies.MoonDistance.Distance);
+    Bodies.SunHorizontal = {0.0, 0.0};
+    Bodies.MoonHorizontal = {0.0, 0.0};
     if (!std::isnan(Place.Lat) && !std::isnan(Theta)) {
-        EquatorialToHorizontal(Sun, SunDec, Place.LatTrig, Theta);
+        Bodies.SunHorizontal = HorizontalOf(Sun.RA, SunDec, Place.LatTrig, Theta);
     }
     if (!std::isnan(Theta)) {
-        CalcTopocentric(Bodies.Observer, Place.LatTrig, Bodies.MoonVector, Moon, Theta);
-        TakeTopocentric(Moon);
-        EquatorialToHorizontal(Moon, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
+        const TTopocentric Seen =
+            TopocentricOf(Bodies.Observer.Radius, Place.LatTrig, Bodies.MoonVector, Theta);
+        Moon.RA = Seen.RA;
+        Moon.Dec = Seen.Dec;
+        Bodies.MoonHorizontal = HorizontalOf(Moon.RA, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
     }
 }
 
 void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
-    const TBodyData& Sun = Bodies.Sun;
+    const TSunPosition& Sun = Bodies.Sun;
+    const THorizontal& Horizontal = Bodies.SunHorizontal;
     Data.SunLon = RoundStoredAngle(Sun.Lon * Deg, 3);
     Data.SunRA = Sun.RA * Deg / 15;
     Data.SunDec = RoundToDecimals(Sun.Dec * Deg, 3);
-    Data.SunAz = RoundStoredAngle(Sun.Az * Deg, 2);
-    Data.SunAlt = RoundToDecimals(CalcRefraction(Sun.Alt) + Sun.Alt * Deg, 2);
+    Data.SunAz = RoundStoredAngle(Horizontal.Az * Deg, 2);
+    Data.SunAlt = RoundToDecimals(CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg, 2);
     Data.SunSign = StarSignOf(Sun.Lon * Deg);
     Data.SunDiameter = RoundToDecimals(Sun.Diameter * Deg * 60, 2);
     Data.SunDistance = RoundToDecimals(Sun.Distance, 1);
     Data.SunDistanceObserver =
-        RoundToDecimals(DistanceFromObserver(Bodies.SunVector, Bodies.Observer), 1);
+        RoundToDecimals(DistanceFromObserver(Bodies.SunVector, Bodies.Observer.Position), 1);
 }
 
 void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
@@ -118,21 +129,22 @@ void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
 }
 
 void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
-    const TBodyData& Moon = Bodies.Moon;
+    const TMoonDirection& Moon = Bodies.Moon;
+    const THorizontal& Horizontal = Bodies.MoonHorizontal;
     Data.MoonLon = RoundStoredAngle(Moon.Lon * Deg, 3);
     Data.MoonLat = RoundToDecimals(Moon.Lat * Deg, 3);
     Data.MoonRA = Moon.RA * Deg / 15;
     Data.MoonDec = RoundToDecimals(Moon.Dec * Deg, 3);
-    Data.MoonAz = RoundStoredAngle(Moon.Az * Deg, 2);
-    Data.MoonAlt = RoundToDecimals(CalcRefraction(Moon.Alt) + Moon.Alt * Deg, 1);
-    Data.MoonAge = RoundStoredAngle(Moon.PhaseAngle * Deg, 3);
-    Data.MoonPhaseNumber = RoundToDecimals(Moon.PhaseNumber, 3);
-    Data.MoonPhase = LunarPhaseOf(Moon.PhaseIndex);
+    Data.MoonAz = RoundStoredAngle(Horizontal.Az * Deg, 2);
+    Data.MoonAlt = RoundToDecimals(CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg, 1);
+    Data.MoonAge = RoundStoredAngle(Bodies.MoonPhase.Angle * Deg, 3);
+    Data.MoonPhaseNumber = RoundToDecimals(Bodies.MoonPhase.Number, 3);
+    Data.MoonPhase = LunarPhaseOf(Bodies.MoonPhase.Index);
     Data.MoonSign = StarSignOf(Moon.Lon * Deg);
-    Data.MoonDistance = RoundToDecimals(Moon.Distance, 1);
-    Data.MoonDiameter = RoundToDecimals(Moon.Diameter * Deg * 60, 2);
+    Data.MoonDistance = RoundToDecimals(Bodies.MoonDistance.Distance, 1);
+    Data.MoonDiameter = RoundToDecimals(Bodies.MoonDistance.Diameter * Deg * 60, 2);
     Data.MoonDistanceObserver =
-        RoundToDecimals(DistanceFromObserver(Bodies.MoonVector, Bodies.Observer), 1);
+        RoundToDecimals(DistanceFromObserver(Bodies.MoonVector, Bodies.Observer.Position), 1);
 }
 
 // The record of one moment; the zone day's searched UT days come from Shared
@@ -161,7 +173,7 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
 
     const TPlace Place = PlaceOf(Lambda, Phi);
     TMomentBodies Bodies; // each part filled by the routine that computes it
-    CalcObserverPosition(Bodies.Observer, Place, HeightKm, GMST);
+    Bodies.Observer = ObserverPositionOf(Place, HeightKm, GMST);
     // The Sun and the Moon at the same moment share the obliquity and the
     // Sun's mean anomaly; they are computed in the same steps as the searched
     // days, whose library calls they overlap.
@@ -176,8 +188,8 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     } else {
         SearchDaysAround(StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Days, Around, &Positions);
     }
-    SunRecordOf(Positions.Sun, Bodies.Sun);
-    MoonRecordOf(Positions.Moon, Bodies.Moon);
+    Bodies.Sun = Positions.Sun;
+    Bodies.Moon = Positions.Moon;
     FinishBodiesAt(Place, Theta, Positions.MoonTrueAnomaly, Bodies);
 
     StoreSun(Bodies, Data);

@@ -34,19 +34,22 @@ constexpr double ParallaxAtA = 0.016592845198710092;
 } // namespace
 
 void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST) {
-    CalcTopocentric(Observer, SinCosOf(Observer.Lat),
-                    CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Moon.Distance), Moon, LST);
+    const TTopocentric Topocentric =
+        TopocentricOf(Observer.Radius, SinCosOf(Observer.Lat),
+                      CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Moon.Distance), LST);
+    Moon.TopoDistance = Topocentric.Distance;
+    Moon.TopoDec = Topocentric.Dec;
+    Moon.TopoRA = Topocentric.RA;
 }
 
-void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVector& Geocentric,
-                     TBodyData& Moon, double LST) {
-    const double Rho = Observer.Radius;
+TTopocentric TopocentricOf(double ObserverRadius, TSinCos ObserverLat, const TVector& Geocentric,
+                           double LST) {
+    const double Rho = ObserverRadius;
     const double x = Geocentric.X - Rho * ObserverLat.Cos * std::cos(LST);
     const double y = Geocentric.Y - Rho * ObserverLat.Cos * std::sin(LST);
     const double z = Geocentric.Z - Rho * ObserverLat.Sin;
-    Moon.TopoDistance = std::sqrt(x * x + y * y + z * z);
-    Moon.TopoDec = std::asin(z / Moon.TopoDistance);
-    Moon.TopoRA = NormalizeAngle(std::atan2(y, x));
+    const double Distance = std::sqrt(x * x + y * y + z * z);
+    return {Distance, std::asin(z / Distance), NormalizeAngle(std::atan2(y, x))};
 }
 
 namespace {
@@ -184,10 +187,15 @@ void CalcMoonGeocentric(TBodyData& Moon, double JDE, double SunLon, double SinSu
 }
 
 void CalcMoonPhase(TBodyData& Moon, double SunLon) {
-    const double F = NormalizeAngle(Moon.TrueLon - SunLon);
-    Moon.PhaseAngle = F;
-    Moon.PhaseNumber = (1 - std::cos(F)) / 2;
-    Moon.PhaseIndex = PhaseIndexOf(F);
+    const TMoonPhase Phase = MoonPhaseOf(Moon.TrueLon, SunLon);
+    Moon.PhaseAngle = Phase.Angle;
+    Moon.PhaseNumber = Phase.Number;
+    Moon.PhaseIndex = Phase.Index;
+}
+
+TMoonPhase MoonPhaseOf(double TrueLon, double SunLon) {
+    const double F = NormalizeAngle(TrueLon - SunLon);
+    return {F, (1 - std::cos(F)) / 2, PhaseIndexOf(F)};
 }
 
 void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData& Moon, double JDE,

@@ -5,6 +5,7 @@
 #include "engine/BodyData.h"
 #include "engine/Coordinates.h"
 
+#include <cstdint>
 #include <span>
 
 namespace LumivoEngine {
@@ -15,10 +16,14 @@ void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData
                       double LST);
 // TopoDistance, TopoDec and TopoRA of the Moon seen from the observer.
 void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST);
-// The same with the sine and cosine of the observer's latitude and the Moon's
-// geocentric rectangular coordinates given.
-void CalcTopocentric(const TBodyData& Observer, TSinCos ObserverLat, const TVector& Geocentric,
-                     TBodyData& Moon, double LST);
+// The Moon's distance, declination and right ascension seen from an observer
+// at ObserverRadius from the Earth's centre, the sine and cosine of the
+// observer's latitude and the Moon's geocentric rectangular coordinates given.
+struct TTopocentric {
+    double Distance, Dec, RA;
+};
+TTopocentric TopocentricOf(double ObserverRadius, TSinCos ObserverLat, const TVector& Geocentric,
+                           double LST);
 // The view from the observer replaces RA and Dec; the geocentric ones are
 // kept as GeoRA and GeoDec.
 inline void TakeTopocentric(TBodyData& Moon) {
@@ -63,5 +68,12 @@ TMoonDistance MoonDistanceOf(double TrueAnomaly);
 void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly);
 // PhaseAngle, PhaseNumber and PhaseIndex of a Moon with TrueLon set.
 void CalcMoonPhase(TBodyData& Moon, double SunLon);
+// The elongation, the illuminated fraction and the phase class of the Moon
+// from its true longitude and the Sun's longitude.
+struct TMoonPhase {
+    double Angle, Number;
+    std::int32_t Index;
+};
+TMoonPhase MoonPhaseOf(double TrueLon, double SunLon);
 
 } // namespace LumivoEngine

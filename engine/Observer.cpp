@@ -15,10 +15,17 @@ constexpr double AxisRatio = 0.9966471893352525; // polar / equatorial radius
 } // namespace
 
 void CalcObserverPosition(TBodyData& Observer, double Lon, double Lat, double Height, double GMST) {
-    CalcObserverPosition(Observer, PlaceOf(Lon, Lat), Height, GMST);
+    const TObserverPosition Position = ObserverPositionOf(PlaceOf(Lon, Lat), Height, GMST);
+    Observer = TBodyData{};
+    Observer.X = Position.Position.X;
+    Observer.Y = Position.Position.Y;
+    Observer.Z = Position.Position.Z;
+    Observer.Radius = Position.Radius;
+    Observer.Lon = Lon;
+    Observer.Lat = Lat;
 }
 
-void CalcObserverPosition(TBodyData& Observer, const TPlace& Place, double Height, double GMST) {
+TObserverPosition ObserverPositionOf(const TPlace& Place, double Height, double GMST) {
     const double c = Place.LatTrig.Cos;
     const double SinLat = Place.LatTrig.Sin;
     const double s2 = SinLat * SinLat;
@@ -31,17 +38,13 @@ void CalcObserverPosition(TBodyData& Observer, const TPlace& Place, double Heigh
     if (Place.Lat < 0) {
         GeocentricLat = -GeocentricLat;
     }
-    SphericalToCartesian(Observer, Place.Lon, GeocentricLat, Rho);
+    const TVector Fixed = CartesianOf(Place.Lon, SinCosOf(GeocentricLat), Rho);
 
     // Turn the Earth-fixed position by the Greenwich sidereal angle.
     const double Theta = GMST / 24 * TwoPi;
-    const double X = Observer.X;
-    const double Y = Observer.Y;
-    Observer.X = std::cos(Theta) * X - std::sin(Theta) * Y;
-    Observer.Y = std::sin(Theta) * X + std::cos(Theta) * Y;
-    Observer.Radius = Rho;
-    Observer.Lon = Place.Lon;
-    Observer.Lat = Place.Lat;
+    return {{std::cos(Theta) * Fixed.X - std::sin(Theta) * Fixed.Y,
+             std::sin(Theta) * Fixed.X + std::cos(Theta) * Fixed.Y, Fixed.Z},
+            Rho};
 }
 
 } // namespace LumivoEngine
