@@ -28,8 +28,9 @@ inline double SignedRemainder24(double t) {
     return t - 24 * std::trunc(t / 24);
 }
 [[gnu::always_inline]] inline TPair SignedRemainder24(TPair t) {
-    if (BothLanes(And(Less(t, PairOf(48)), Greater(t, PairOf(-48))))) {
-        const TPair q = Or(OneWhere(GreaterEqual(AbsPair(t), PairOf(24))), SignsOf(t));
+    const TPair Magnitude = AbsPair(t);
+    if (BothLanes(Less(Magnitude, PairOf(48)))) {
+        const TPair q = Or(OneWhere(GreaterEqual(Magnitude, PairOf(24))), SignsOf(t));
         return t - PairOf(24) * q;
     }
     return TPair{SignedRemainder24(t[0]), SignedRemainder24(t[1])};
@@ -48,12 +49,13 @@ inline double FloorDays(double y) {
     return std::floor(y / 24);
 }
 [[gnu::always_inline]] inline TPair FloorDays(TPair y) {
+    // The pair leaves the short cut for the division at -48 and at zeros and
+    // tiny values of either sign too, where it gives the same bits.
     constexpr double Tiny = 1e-300;
-    const TPairMask Negative = Less(y, PairOf(0));
-    const TPairMask InRange = And(Less(y, PairOf(48)), GreaterEqual(y, PairOf(-48)));
-    if (BothLanes(AndNot(And(Negative, Greater(y, PairOf(-Tiny))), InRange))) {
+    const TPair Magnitude = AbsPair(y);
+    if (BothLanes(And(Less(Magnitude, PairOf(48)), GreaterEqual(Magnitude, PairOf(Tiny))))) {
         // The count of whole days below is a small integer, exact in a double.
-        const TPair DaysBelow = OneWhere(Negative) + OneWhere(Less(y, PairOf(-24))) -
+        const TPair DaysBelow = OneWhere(Less(y, PairOf(0))) + OneWhere(Less(y, PairOf(-24))) -
                                 OneWhere(GreaterEqual(y, PairOf(24)));
         return SignsOf(y) - DaysBelow;
     }
