@@ -42,8 +42,8 @@ void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPla
         if (r1.NoEvent || r2.NoEvent) {
             continue;
         }
-        const TPair GST =
-            InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G, SiderealHoursPerDay);
+        const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G,
+                                            PairOf(SiderealHoursPerDay));
         const TPair UT = SiderealToUTFromOrigin(Day.Clock.T0, GST + TPair{-0.0, 0.0});
         Best.Twilights[a - 1] = TakeEarlier(Zone, DayIndex, UT, Best.Twilights[a - 1]);
     }
@@ -52,18 +52,17 @@ void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPla
 // The Sun's and the Moon's rise, transit and set of one UT day.
 void TakeHorizonEvents(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPlace& Place,
                        double Zone, int DayIndex, TBestTimes& Best) {
-    const TSelectionDay Selection{Zone, DayIndex};
-    const TDayTimes Sun = CalcRiseSetOfDay({Day.Clock, &Day.Sun, &Next.Sun, 1}, Place, 0.0,
-                                           Day.SunTimes[0], Next.SunTimes[0], &Selection);
-    const TDayTimes Moon = CalcRiseSetOfDay({Day.Clock, &Day.Moon1, &Day.Moon2, 0.5}, Place, 0.0,
-                                            Day.MoonTimes1, Day.MoonTimes2, &Selection);
+    const THorizonTimes Times = CalcHorizonOfDay(
+        {{Day.Clock, &Day.Sun, &Next.Sun, 1}, &Day.SunTimes[0], &Next.SunTimes[0]},
+        {{Day.Clock, &Day.Moon1, &Day.Moon2, 0.5}, &Day.MoonTimes1, &Day.MoonTimes2}, Place,
+        {Zone, DayIndex});
     if (DayIndex == 1) {
-        Best.SunNoEvent = Sun.NoEvent;
-        Best.MoonNoEvent = Moon.NoEvent;
+        Best.SunNoEvent = Times.SunNoEvent;
+        Best.MoonNoEvent = Times.MoonNoEvent;
     }
-    Best.SunRiseSet = TakeEarlier(Zone, DayIndex, LoadPair(&Sun.Rise), Best.SunRiseSet);
-    Best.MoonRiseSet = TakeEarlier(Zone, DayIndex, LoadPair(&Moon.Rise), Best.MoonRiseSet);
-    Best.Transits = TakeEarlier(Zone, DayIndex, TPair{Sun.Transit, Moon.Transit}, Best.Transits);
+    Best.SunRiseSet = TakeEarlier(Zone, DayIndex, Times.SunRiseSet, Best.SunRiseSet);
+    Best.MoonRiseSet = TakeEarlier(Zone, DayIndex, Times.MoonRiseSet, Best.MoonRiseSet);
+    Best.Transits = TakeEarlier(Zone, DayIndex, Times.Transits, Best.Transits);
 }
 
 void StoreSunEvents(const TBestTimes& Best, TSunEvents& Times) {

@@ -83,20 +83,19 @@ inline double LocalMidnightSidereal(double G, const TPlace& Place) {
 }
 
 // Sidereal times at which events moving linearly from t1 to t2 over a day of
-// Kh = SiderealHoursPerDay k sidereal hours meet the clock started at G, the
+// Kh = SiderealHoursPerDay k sidereal hours (lane by lane) meet the clock started at G, the
 // pairs first brought into the day starting at T00: the second position's time
 // belongs to the next sidereal day after a wrap past 24, then both move by
 // whole days so that T00 <= t1 < T00 + 24. Neither time is ever -0.
 [[gnu::always_inline]] inline TPair InterpolateEvents(TPair t1, TPair t2, double T00, double G,
-                                                      double Kh) {
+                                                      TPair Kh) {
     constexpr double WrapJump = 18;
     const TPairMask Wrapped = And(Greater(t1, t2), Greater(AbsPair(t1 - t2), PairOf(WrapJump)));
     t2 = SelectPair(Wrapped, t2 + PairOf(24), t2);
     const TPair n = FloorDays(t1 - PairOf(T00));
     t1 -= PairOf(24) * n;
     t2 -= PairOf(24) * n;
-    const TPair K = PairOf(Kh);
-    return (K * t1 - (t2 - t1) * PairOf(G)) / (K + t1 - t2);
+    return (Kh * t1 - (t2 - t1) * PairOf(G)) / (Kh + t1 - t2);
 }
 
 // Universal times of the day whose sidereal origin is T0.

@@ -72,11 +72,6 @@ double AltitudeOrHorizon(double H0) {
     return std::isnan(H0) ? 0.0 : H0;
 }
 
-TDayTimes NoEventTimes() {
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    return {NaN, NaN, NaN, true};
-}
-
 } // namespace
 
 namespace {
@@ -144,57 +139,115 @@ TSiderealDay SiderealDayOf(double JD) {
     return {JD, AtZeroHours ? T0 : CalcGMST(JD), T0};
 }
 
-TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
-                           const TPositionTimes& Times1, const TPositionTimes& Times2,
-                           const TSelectionDay* Selection) {
+namespace {
+
+// The rise and set of a prepared day as CalcRiseSetOfDay finds them, NaN
+// without an event or where the selection cannot take them, and the
+// positions' times they come from (the given ones, or those at the corrected
+// horizon written into Limb), whose transits the day's transit reads.
+struct TRiseSetOfDay {
+    TPair UT;
+    bool NoEvent;
+    const TPositionTimes* Used[2];
+};
+[[gnu::always_inline]] inline TRiseSetOfDay
+RiseSetOf(const TSearchDay& Day, const TPlace& Place, double H0, const TPositionTimes& Times1,
+          const TPositionTimes& Times2, const TSelectionDay* Selection, TPositionTimes (&Limb)[2]) {
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     H0 = AltitudeOrHorizon(H0);
     const TSearchPosition& B1 = *Day.B1;
     const TSearchPosition& B2 = *Day.B2;
     const double x = HorizonCorrection(B1, H0);
-    const TPositionTimes* r1 = &Times1;
-    const TPositionTimes* r2 = &Times2;
+    TRiseSetOfDay Result{PairOf(NaN), true, {&Times1, &Times2}};
     bool Corrected = x != 0;
     // A centre that stays just below 0 degrees may still show its refracted
     // upper limb: look again at the corrected horizon, whose times need no
     // further correction.
-    TPositionTimes Limb1, Limb2;
-    if ((r1->NoEvent || r2->NoEvent) && x > 0) {
+    if ((Times1.NoEvent || Times2.NoEvent) && x > 0) {
         const double SinCorrected = std::sin(-x);
-        Limb1 = PositionTimesOf(B1, Place, SinCorrected, Day.WithTransit);
-        Limb2 = PositionTimesOf(B2, Place, SinCorrected, Day.WithTransit);
-        r1 = &Limb1;
-        r2 = &Limb2;
+        Limb[0] = PositionTimesOf(B1, Place, SinCorrected, Day.WithTransit);
+        Limb[1] = PositionTimesOf(B2, Place, SinCorrected, Day.WithTransit);
+        Result.Used[0] = &Limb[0];
+        Result.Used[1] = &Limb[1];
         Corrected = false;
     }
-    if (r1->NoEvent || r2->NoEvent) {
-        return NoEventTimes();
+    const TPositionTimes& r1 = *Result.Used[0];
+    const TPositionTimes& r2 = *Result.Used[1];
+    if (r1.NoEvent || r2.NoEvent) {
+        return Result;
     }
+    Result.NoEvent = false;
     const double G = Day.Clock.G;
     const double T0 = Day.Clock.T0;
-    const double T00 = LocalMidnightSidereal(G, Place);
-    const double Kh = SiderealHoursPerDay * Day.k;
-    TDayTimes Times;
-    Times.NoEvent = false;
-    Times.Transit = std::numeric_limits<double>::quiet_NaN();
-    if (Day.WithTransit) {
-        // The transit takes both lanes of a pair.
-        const TPair Transit =
-            InterpolateEvents(PairOf(r1->Transit), PairOf(r2->Transit), T00, G, Kh);
-        Times.Transit = SiderealToUTFromOrigin(T0, Transit[0]);
-    }
-    const TPair GST = InterpolateEvents(LoadPair(&r1->Rise), LoadPair(&r2->Rise), T00, G, Kh);
+    const TPair GST =
+        InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), LocalMidnightSidereal(G, Place),
+                          G, PairOf(SiderealHoursPerDay * Day.k));
     if (Corrected && Selection != nullptr) {
         // The correction costs five library calls; a day whose rise and set
         // the selection cannot take is spared them.
         const double Bound = HorizonTimeBound(B1, B2, Place, x);
         if (OutsideZoneDay(*Selection, T0, GST, Bound)) {
-            Times.Rise = Times.Set = std::numeric_limits<double>::quiet_NaN();
-            return Times;
+            return Result;
         }
     }
     const double Dt = Corrected ? HorizonTimeCorrection(B1, B2, Place, x) : 0.0;
     // The rise comes earlier and the set later by the correction.
-    StorePair(&Times.Rise, SiderealToUTFromOrigin(T0, GST + TPair{-Dt, Dt}));
+    Result.UT = SiderealToUTFromOrigin(T0, GST + TPair{-Dt, Dt});
+    return Result;
+}
+
+// The raw universal transits of two bodies on the day with clock Clock, each
+// from its positions' times t1 and t2 over Kh sidereal hours.
+TPair TransitsOf(const TSiderealDay& Clock, const TPlace& Place, TPair t1, TPair t2, TPair Kh) {
+    return SiderealToUTFromOrigin(
+        Clock.T0, InterpolateEvents(t1, t2, LocalMidnightSidereal(Clock.G, Place), Clock.G, Kh));
+}
+
+} // namespace
+
+TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
+                           const TPositionTimes& Times1, const TPositionTimes& Times2,
+                           const TSelectionDay* Selection) {
+    TPositionTimes Limb[2];
+    const TRiseSetOfDay RiseSet = RiseSetOf(Day, Place, H0, Times1, Times2, Selection, Limb);
+    TDayTimes Times;
+    StorePair(&Times.Rise, RiseSet.UT);
+    Times.NoEvent = RiseSet.NoEvent;
+    Times.Transit = std::numeric_limits<double>::quiet_NaN();
+    if (Day.WithTransit && !RiseSet.NoEvent) {
+        // The transit takes both lanes of a pair.
+        const TPair t1 = PairOf(RiseSet.Used[0]->Transit);
+        const TPair t2 = PairOf(RiseSet.Used[1]->Transit);
+        Times.Transit =
+            TransitsOf(Day.Clock, Place, t1, t2, PairOf(SiderealHoursPerDay * Day.k))[0];
+    }
+    return Times;
+}
+
+THorizonTimes CalcHorizonOfDay(const TBodyDay& Sun, const TBodyDay& Moon, const TPlace& Place,
+                               const TSelectionDay& Selection) {
+    TPositionTimes SunLimb[2], MoonLimb[2];
+    const TRiseSetOfDay SunRiseSet =
+        RiseSetOf(Sun.Day, Place, 0.0, *Sun.Times1, *Sun.Times2, &Selection, SunLimb);
+    const TRiseSetOfDay MoonRiseSet =
+        RiseSetOf(Moon.Day, Place, 0.0, *Moon.Times1, *Moon.Times2, &Selection, MoonLimb);
+    THorizonTimes Times{SunRiseSet.UT, MoonRiseSet.UT,
+                        PairOf(std::numeric_limits<double>::quiet_NaN()), SunRiseSet.NoEvent,
+                        MoonRiseSet.NoEvent};
+    if (SunRiseSet.NoEvent && MoonRiseSet.NoEvent) {
+        return Times;
+    }
+    // A body without rise and set has no transit either.
+    const TPair t1{SunRiseSet.Used[0]->Transit, MoonRiseSet.Used[0]->Transit};
+    const TPair t2{SunRiseSet.Used[1]->Transit, MoonRiseSet.Used[1]->Transit};
+    const TPair Kh{SiderealHoursPerDay * Sun.Day.k, SiderealHoursPerDay * Moon.Day.k};
+    Times.Transits = TransitsOf(Sun.Day.Clock, Place, t1, t2, Kh);
+    if (SunRiseSet.NoEvent) {
+        Times.Transits[0] = std::numeric_limits<double>::quiet_NaN();
+    }
+    if (MoonRiseSet.NoEvent) {
+        Times.Transits[1] = std::numeric_limits<double>::quiet_NaN();
+    }
     return Times;
 }
 

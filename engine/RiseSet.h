@@ -3,6 +3,7 @@
 
 #include "engine/BodyData.h"
 #include "engine/Coordinates.h"
+#include "engine/DoublePair.h"
 
 namespace LumivoEngine {
 
@@ -74,5 +75,23 @@ struct TSelectionDay {
 TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
                            const TPositionTimes& r1, const TPositionTimes& r2,
                            const TSelectionDay* Selection = nullptr);
+
+// One body's day of a search with its positions' times at the horizon.
+struct TBodyDay {
+    TSearchDay Day;
+    const TPositionTimes* Times1;
+    const TPositionTimes* Times2;
+};
+// CalcRiseSetOfDay of the Sun and the Moon at the horizon, with their
+// transits, on one UT day (the Sun's clock) of the zone day's selection, bit
+// for bit, both transits searched as one pair; NaN where a body has no event
+// (its transit too) or the selection cannot take its rise or set.
+struct THorizonTimes {
+    TPair SunRiseSet, MoonRiseSet;
+    TPair Transits; // the Sun's and the Moon's
+    bool SunNoEvent, MoonNoEvent;
+};
+THorizonTimes CalcHorizonOfDay(const TBodyDay& Sun, const TBodyDay& Moon, const TPlace& Place,
+                               const TSelectionDay& Selection);
 
 } // namespace LumivoEngine

@@ -95,8 +95,8 @@ TEST(EventSteps, PairedInterpolationIsEachEventAlone) {
                     SCOPED_TRACE(testing::Message()
                                  << First.t1 << " " << First.t2 << " " << Second.t1 << " "
                                  << Second.t2 << " T00 " << T00 << " G " << G << " Kh " << Kh);
-                    const TPair GST = InterpolateEvents(TPair{First.t1, Second.t1},
-                                                        TPair{First.t2, Second.t2}, T00, G, Kh);
+                    const TPair GST = InterpolateEvents(
+                        TPair{First.t1, Second.t1}, TPair{First.t2, Second.t2}, T00, G, PairOf(Kh));
                     EXPECT_EQ(Bits(GST[0]),
                               Bits(InterpolatedAlone(First.t1, First.t2, T00, G, Kh)));
                     EXPECT_EQ(Bits(GST[1]),
