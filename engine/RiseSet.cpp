@@ -40,8 +40,9 @@ double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B
 // asin z <= z pi/2, sin(acos q) = sqrt(1 - q^2) and cos Psi >= 1 - Psi^2/2,
 // widened by a margin far beyond the rounding of the library and of these
 // steps; infinite where that bound would not be small.
-double HorizonTimeBound(const TSearchPosition& B1, const TSearchPosition& B2, const TPlace& Place,
-                        double x) {
+[[gnu::always_inline]] inline double HorizonTimeBound(const TSearchPosition& B1,
+                                                      const TSearchPosition& B2,
+                                                      const TPlace& Place, double x) {
     constexpr double Infinite = std::numeric_limits<double>::infinity();
     const double Psi = (B1.Dec + B2.Dec) / 2;
     const double CosPsiLow = 1 - Psi * Psi / 2;
@@ -60,7 +61,8 @@ double HorizonTimeBound(const TSearchPosition& B1, const TSearchPosition& B2, co
 // Whether events at sidereal times GST, moved by any correction within Bound,
 // would all still fall outside the zone's calendar day. The steps to a zone
 // time never decrease, so the two ends of each range decide.
-bool OutsideZoneDay(const TSelectionDay& Selection, double T0, TPair GST, double Bound) {
+[[gnu::always_inline]] inline bool OutsideZoneDay(const TSelectionDay& Selection, double T0,
+                                                  TPair GST, double Bound) {
     const TPair Earliest = CandidateZoneTimes(Selection.Zone, Selection.DayIndex,
                                               SiderealToUTFromOrigin(T0, GST - PairOf(Bound)));
     const TPair Latest = CandidateZoneTimes(Selection.Zone, Selection.DayIndex,
