@@ -15,70 +15,86 @@ namespace LumivoEngine {
 namespace {
 
 constexpr double MSecsPerDay = 86400000.0;
-constexpr std::int64_t WholeMSecsPerDay = 86400000;
+constexpr std::uint64_t WholeMSecsPerDay = 86400000;
 
 TClock ClockOfSeconds(unsigned Seconds) {
     return {Seconds / 3600, Seconds / 60 % 60, Seconds % 60};
 }
 
+// The second of the day of the platform's split.
+unsigned PlatformSecondOfDay(double Hours) {
+    const double MSecs = std::fmod(std::fabs(RoundHalfEven(Hours / 24 * MSecsPerDay)), MSecsPerDay);
+    return static_cast<unsigned>(MSecs / 1000);
+}
+
+// The same second for record hours: the same product, rounded to the nearest
+// whole number with ties to the even one, taken modulo one day; truncating
+// and comparing the fraction is exact below 2^52 and needs no rounding mode.
+unsigned RecordSecondOfDay(double Hours) {
+    const double Scaled = Hours / 24 * MSecsPerDay;
+    const auto Whole = static_cast<std::uint64_t>(Scaled);
+    const double Fraction = Scaled - static_cast<double>(Whole);
+    const bool Up = Fraction > 0.5 || (Fraction == 0.5 && (Whole & 1) != 0);
+    return static_cast<unsigned>((Whole + (Up ? 1 : 0)) / 1000 % 86400);
+}
+
+static_assert(WholeMSecsPerDay == 1000 * 86400);
+
 } // namespace
 
 TClock SplitTimeOfDay(double Hours) {
-    const double MSecs = std::fmod(std::fabs(RoundHalfEven(Hours / 24 * MSecsPerDay)), MSecsPerDay);
-    return ClockOfSeconds(static_cast<unsigned>(MSecs / 1000));
+    return ClockOfSeconds(PlatformSecondOfDay(Hours));
 }
 
 TClock SplitHoursOfRecord(double Hours) {
-    // The same product, rounded to the nearest whole number with ties to the
-    // even one, taken modulo one day; truncating and comparing the fraction
-    // is exact below 2^52 and needs no rounding mode.
-    const double Scaled = Hours / 24 * MSecsPerDay;
-    const auto Whole = static_cast<std::int64_t>(Scaled);
-    const double Fraction = Scaled - static_cast<double>(Whole);
-    const bool Up = Fraction > 0.5 || (Fraction == 0.5 && (Whole & 1) != 0);
-    return ClockOfSeconds(static_cast<unsigned>((Whole + (Up ? 1 : 0)) % WholeMSecsPerDay / 1000));
+    return ClockOfSeconds(RecordSecondOfDay(Hours));
 }
 
 } // namespace LumivoEngine
 
 namespace {
 
-// Rounded to the minute; 23:59:30 and later is the next day's midnight.
-TClock RoundToMinute(TClock C) {
-    if (C.Second >= 30) {
-        if (++C.Minute == 60) {
-            C.Minute = 0;
-            C.Hour = (C.Hour + 1) % 24;
-        }
+constexpr char ClockPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
+                              "31323334353637383940414243444546474849505152535455565758596061";
+
+void PutPair(char* Out, unsigned Value) {
+    std::memcpy(Out, ClockPairs + 2 * Value, 2);
+}
+
+// "hh:mm" of the second of the day rounded to the minute; 23:59:30 and later
+// is the next day's midnight.
+TTimeText ShortClockText(unsigned Second) {
+    unsigned Minute = (Second + 30) / 60;
+    if (Minute == 24 * 60) {
+        Minute = 0;
     }
-    return C;
+    TTimeText T{{0, 0, ':', 0, 0, '\0'}, 5};
+    PutPair(T.Text, Minute / 60);
+    PutPair(T.Text + 3, Minute % 60);
+    return T;
+}
+
+// "hh:mm:ss" of the second of the day.
+TTimeText LongClockText(unsigned Second) {
+    const unsigned Hour = Second / 3600;
+    const unsigned InHour = Second - Hour * 3600;
+    const unsigned Minute = InHour / 60;
+    TTimeText T{{0, 0, ':', 0, 0, ':', 0, 0, '\0'}, 8};
+    PutPair(T.Text, Hour);
+    PutPair(T.Text + 3, Minute);
+    PutPair(T.Text + 6, InHour - Minute * 60);
+    return T;
 }
 
 } // namespace
 
 TTimeText HoursToTimeText(bool Short, double Hours) {
-    TTimeText T{};
     if (!std::isfinite(Hours)) {
-        const char* Missing = Short ? "--:--" : "--:--:--";
-        T.Length = Short ? 5 : 8;
-        std::memcpy(T.Text, Missing, static_cast<std::size_t>(T.Length) + 1);
-        return T;
+        return Short ? TTimeText{"--:--", 5} : TTimeText{"--:--:--", 8};
     }
-    const TClock Split = IsRecordHours(Hours) ? SplitHoursOfRecord(Hours) : SplitTimeOfDay(Hours);
-    const TClock C = Short ? RoundToMinute(Split) : Split;
-    const unsigned Parts[] = {C.Hour, C.Minute, C.Second};
-    const int Count = Short ? 2 : 3;
-    int n = 0;
-    for (int i = 0; i < Count; ++i) {
-        if (i > 0) {
-            T.Text[n++] = ':';
-        }
-        T.Text[n++] = static_cast<char>('0' + Parts[i] / 10);
-        T.Text[n++] = static_cast<char>('0' + Parts[i] % 10);
-    }
-    T.Text[n] = '\0';
-    T.Length = n;
-    return T;
+    const unsigned Second =
+        IsRecordHours(Hours) ? RecordSecondOfDay(Hours) : PlatformSecondOfDay(Hours);
+    return Short ? ShortClockText(Second) : LongClockText(Second);
 }
 
 std::string HoursToTimeStr(bool Short, double Hours) {

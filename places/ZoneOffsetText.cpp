@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -55,6 +56,18 @@ bool TryParseDecimalOffset(const QString& AText, int& ASeconds) {
 } // namespace
 
 int WriteZoneOffsetText(int ASeconds, char* AOut) {
+    // The offsets zones have: whole minutes, fewer than 100 hours.
+    if (ASeconds % 60 == 0 && ASeconds > -100 * 3600 && ASeconds < 100 * 3600) {
+        const int Minutes = (ASeconds < 0 ? -ASeconds : ASeconds) / 60;
+        const char Text[6] = {ASeconds < 0 ? '-' : '+',
+                              static_cast<char>('0' + Minutes / 600),
+                              static_cast<char>('0' + Minutes / 60 % 10),
+                              ':',
+                              static_cast<char>('0' + Minutes % 60 / 10),
+                              static_cast<char>('0' + Minutes % 10)};
+        std::memcpy(AOut, Text, sizeof Text);
+        return 6;
+    }
     const long long Magnitude = std::llabs(static_cast<long long>(ASeconds));
     const long long Parts[] = {Magnitude / 3600, Magnitude % 3600 / 60, Magnitude % 60};
     // "+hh:mm", and ":ss" only when there are seconds; hours beyond 99 keep their digits.
