@@ -140,7 +140,11 @@ TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
              FDisplayKeys.size() * (std::max<std::size_t>(FixedNumberTextMax, names) + 2) +
              TimesMember.size() + TotalSize(FTimeKeys) + FTimeKeys.size() * (LocalIsoTextMax + 2) +
              FZoneMember.size() + ZoneOffsetTextMax + 4 + TPiece::Room;
-    FLine.resize(FBound);
+    FLine.resize(FlushSize + FBound);
+}
+
+TJsonReport::~TJsonReport() {
+    WriteLines();
 }
 
 TJsonReport::TPiece TJsonReport::Piece(const std::string& AText) {
@@ -251,7 +255,7 @@ char* TJsonReport::WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateT
 }
 
 void TJsonReport::WriteDay(const TCliDay& ADay) {
-    char* at = Put(FLine.data(), DateMember);
+    char* at = Put(FLine.data() + FHeld, DateMember);
     char dateText[10];
     const bool fourDigitYear = WriteDateText(ADay.Date, dateText);
     at = fourDigitYear ? PutAscii(at, dateText, 10)
@@ -268,19 +272,33 @@ void TJsonReport::WriteDay(const TCliDay& ADay) {
     char offset[ZoneOffsetTextMax];
     at = PutAscii(at, offset, WriteZoneOffsetText(ADay.OffsetSeconds, offset));
     at = Put(at, "}\n", 2);
-    WriteLine(at - FLine.data());
+    FHeld = static_cast<std::size_t>(at - FLine.data());
+    if (FHeld >= FlushSize)
+        WriteLines();
+    // The next line has its room behind the lines held (a long text may have
+    // made the buffer longer, never shorter).
+    if (FHeld + FBound > FLine.size())
+        FLine.resize(FHeld + FBound);
 }
 
-void TJsonReport::WriteLine(qsizetype ALength) {
-    // The line is UTF-8 already: a stream that writes UTF-8 to a device gets
-    // the bytes directly, after what it still holds.
+void TJsonReport::End() {
+    WriteLines();
+}
+
+void TJsonReport::WriteLines() {
+    if (FHeld == 0)
+        return;
+    const auto length = static_cast<qsizetype>(FHeld);
+    FHeld = 0;
+    // The lines are UTF-8 already: a stream that writes UTF-8 to a device
+    // gets the bytes directly, after what it still holds.
     QIODevice* const device = FOut.device();
     if (device == nullptr || FOut.encoding() != QStringConverter::Utf8 ||
         FOut.generateByteOrderMark()) {
-        FOut << QString::fromUtf8(FLine.data(), ALength);
+        FOut << QString::fromUtf8(FLine.data(), length);
         return;
     }
     FOut.flush();
-    if (FOut.status() == QTextStream::Ok && device->write(FLine.data(), ALength) != ALength)
+    if (FOut.status() == QTextStream::Ok && device->write(FLine.data(), length) != length)
         FOut.setStatus(QTextStream::WriteFailed);
 }

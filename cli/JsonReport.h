@@ -16,7 +16,9 @@
 class TJsonReport : public TCliReport {
 public:
     TJsonReport(const QString& AZone, QTextStream& AOut);
+    ~TJsonReport() override;
     void WriteDay(const TCliDay& ADay) override;
+    void End() override;
 
 private:
     // A short text copied in one piece of a fixed size: the line always has
@@ -49,12 +51,16 @@ private:
     static char* PutLong(char* AAt, const TPiece& APiece);
     static TPiece Piece(const std::string& AText);
     static std::vector<TPiece> Pieces(const std::vector<std::string>& ATexts);
-    void WriteLine(qsizetype ALength);
+    // Writes the lines held and starts over.
+    void WriteLines();
 
     QTextStream& FOut;
-    // The line as UTF-8, reused from date to date: FBound bytes hold every
-    // line whose texts all come the direct way.
+    // The lines not yet written as UTF-8, and room for the next one: FBound
+    // bytes hold every line whose texts all come the direct way. The lines
+    // go out together once they fill FlushSize bytes, and at the end.
+    static constexpr std::size_t FlushSize = std::size_t(1) << 16;
     std::vector<char> FLine;
+    std::size_t FHeld = 0;
     std::size_t FBound = 0;
     // Each member's name with the separator before it, ",\"Lon\":".
     const std::vector<TPiece> FRecordKeys;

@@ -112,6 +112,8 @@ TEST(CliJsonLine, BytesEqualThePlainLineOnManyRecords) {
                     expected += PlainLine(cliDay, zone);
                 }
             }
+            toString.End();
+            toDevice.End();
             stringStream.flush();
             deviceStream.flush();
             EXPECT_EQ(expected.toStdString(), viaString.toStdString());
