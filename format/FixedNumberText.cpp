@@ -4,9 +4,11 @@
 #include "format/StringUtils.h"
 #include "platform/FormatSettings.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -123,59 +125,110 @@ bool TryScaledRound(Extended AValue, int ADecimals, std::uint64_t& AMagnitude) {
     return true;
 }
 
-// Writes the digits of AMagnitude / 10^ADecimals, the integer part grouped from
-// the right and the decimals from the left, as InsertThousandSeparators does;
-// returns the count of characters.
+// The three digits of every number below 1000, and room to copy four
+// characters from the last one.
+constexpr std::array<char, 3004> Triples = [] {
+    std::array<char, 3004> triples{};
+    for (std::size_t i = 0; i < 1000; ++i) {
+        triples[3 * i] = static_cast<char>('0' + i / 100);
+        triples[3 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+        triples[3 * i + 2] = static_cast<char>('0' + i % 10);
+    }
+    return triples;
+}();
+
+constexpr std::uint32_t SixDecimalScales[MaxFastDecimals + 1] = {1000000, 100000, 10000, 1000,
+                                                                 100,     10,     1};
+
+// The last ACount (1..3) digits of AValue < 1000; a char text gets four
+// characters written, the ones after the digits are of no use.
+template <class TChar> void PutTriple(TChar* AText, std::uint32_t AValue, int ACount) {
+    const char* const digits = Triples.data() + 3 * AValue + 3 - ACount;
+    if constexpr (sizeof(TChar) == 1) {
+        std::memcpy(AText, digits, 4);
+    } else {
+        for (int i = 0; i < ACount; ++i)
+            AText[i] = static_cast<TChar>(digits[i]);
+    }
+}
+
+// AMagnitude split into its whole part and its ADecimals (0..6) decimals,
+// each quotient by a constant.
+template <int Decimals>
+void SplitDecimals(std::uint64_t AMagnitude, std::uint64_t& AWhole, std::uint32_t& AFraction) {
+    constexpr auto unit = static_cast<std::uint64_t>(PowersOfFive[Decimals]) << Decimals;
+    AWhole = AMagnitude / unit;
+    AFraction = static_cast<std::uint32_t>(AMagnitude % unit);
+}
+
+void SplitDecimals(std::uint64_t AMagnitude, int ADecimals, std::uint64_t& AWhole,
+                   std::uint32_t& AFraction) {
+    switch (ADecimals) {
+    case 0:
+        return SplitDecimals<0>(AMagnitude, AWhole, AFraction);
+    case 1:
+        return SplitDecimals<1>(AMagnitude, AWhole, AFraction);
+    case 2:
+        return SplitDecimals<2>(AMagnitude, AWhole, AFraction);
+    case 3:
+        return SplitDecimals<3>(AMagnitude, AWhole, AFraction);
+    case 4:
+        return SplitDecimals<4>(AMagnitude, AWhole, AFraction);
+    case 5:
+        return SplitDecimals<5>(AMagnitude, AWhole, AFraction);
+    default:
+        return SplitDecimals<6>(AMagnitude, AWhole, AFraction);
+    }
+}
+
+// Writes the digits of AMagnitude / 10^ADecimals (0..6), the integer part
+// grouped in threes from the right and the decimals from the left, as
+// InsertThousandSeparators does; returns the count of characters. The
+// integer part goes out three digits at a time, the decimals as six digits
+// of which the first ADecimals are kept. A char text has room for four
+// characters more than it gets.
 template <class TChar>
 int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar ADecimalSep,
                 TChar AThSeparator, TChar* AText) {
-    // The digits from the last, in pairs.
-    static constexpr char Pairs[] = "0001020304050607080910111213141516171819"
-                                    "2021222324252627282930313233343536373839"
-                                    "4041424344454647484950515253545556575859"
-                                    "6061626364656667686970717273747576777879"
-                                    "8081828384858687888990919293949596979899";
-    char Digits[24];
-    int Count = 0;
-    while (AMagnitude >= 100) {
-        const auto Pair = static_cast<std::size_t>(AMagnitude % 100) * 2;
-        AMagnitude /= 100;
-        Digits[Count++] = Pairs[Pair + 1];
-        Digits[Count++] = Pairs[Pair];
-    }
-    Digits[Count++] = static_cast<char>('0' + AMagnitude % 10);
-    if (AMagnitude >= 10) {
-        Digits[Count++] = static_cast<char>('0' + AMagnitude / 10);
-    }
-    while (Count <= ADecimals) {
-        Digits[Count++] = '0'; // the integer part is at least "0"
-    }
-    const int IntegerDigits = Count - ADecimals;
-    const bool Grouped = AThSeparator != 0;
+    std::uint64_t whole = 0;
+    std::uint32_t fraction = 0;
+    SplitDecimals(AMagnitude, ADecimals, whole, fraction);
+    // The groups of three from the last; the integer part is at least "0".
+    std::uint32_t groups[8];
+    int count = 0;
+    do {
+        groups[count++] = static_cast<std::uint32_t>(whole % 1000);
+        whole /= 1000;
+    } while (whole != 0);
+    const bool grouped = AThSeparator != 0;
     int n = 0;
     if (ANegative) {
         AText[n++] = '-';
     }
-    // A separator before every group of three but the first, counted down.
-    int UntilGroup = IntegerDigits % 3 == 0 ? 3 : IntegerDigits % 3;
-    for (int i = Count - 1; i >= ADecimals; --i) {
-        if (UntilGroup == 0) {
-            if (Grouped) {
-                AText[n++] = AThSeparator;
-            }
-            UntilGroup = 3;
+    const std::uint32_t first = groups[count - 1];
+    const int firstDigits = first >= 100 ? 3 : first >= 10 ? 2 : 1;
+    PutTriple(AText + n, first, firstDigits);
+    n += firstDigits;
+    for (int i = count - 2; i >= 0; --i) {
+        if (grouped) {
+            AText[n++] = AThSeparator;
         }
-        AText[n++] = static_cast<TChar>(Digits[i]);
-        --UntilGroup;
+        PutTriple(AText + n, groups[i], 3);
+        n += 3;
     }
     if (ADecimals > 0) {
         AText[n++] = ADecimalSep;
-        for (int i = 0; i < ADecimals; ++i) {
-            if (Grouped && i > 0 && i % 3 == 0) {
-                AText[n++] = AThSeparator;
-            }
-            AText[n++] = static_cast<TChar>(Digits[ADecimals - 1 - i]);
+        const std::uint32_t six = fraction * SixDecimalScales[ADecimals];
+        PutTriple(AText + n, six / 1000, 3);
+        if (ADecimals <= 3) {
+            return n + ADecimals;
         }
+        n += 3;
+        if (grouped) {
+            AText[n++] = AThSeparator;
+        }
+        PutTriple(AText + n, six % 1000, 3);
+        n += ADecimals - 3;
     }
     return n;
 }
