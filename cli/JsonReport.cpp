@@ -141,6 +141,11 @@ TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
              TimesMember.size() + TotalSize(FTimeKeys) + FTimeKeys.size() * (LocalIsoTextMax + 2) +
              FZoneMember.size() + ZoneOffsetTextMax + 4 + TPiece::Room;
     FLine.resize(FlushSize + FBound);
+    const auto shown = DisplayFields();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].Kind == TDisplayKind::dkTimeShort || shown[i].Kind == TDisplayKind::dkTimeLong)
+            FTimeFields.push_back(i);
+    FTimeTexts.resize(shown.size());
 }
 
 TJsonReport::~TJsonReport() {
@@ -201,6 +206,10 @@ char* TJsonReport::WriteRecord(char* AAt, const TLumivoData& AData) {
 
 char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
     const auto shown = DisplayFields();
+    // The clock texts first, each on its own: their splits do not wait for
+    // one another.
+    for (const std::size_t i : FTimeFields)
+        DisplayTimeText(shown[i], AData, FTimeTexts[i]);
     for (std::size_t i = 0; i < FDisplayKeys.size(); ++i) {
         const TDisplayField& field = shown[i];
         AAt = PutPiece(AAt, FDisplayKeys[i]);
@@ -219,8 +228,7 @@ char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
         }
         case TDisplayKind::dkTimeShort:
         case TDisplayKind::dkTimeLong: {
-            TTimeText time{};
-            DisplayTimeText(field, AData, time);
+            const TTimeText& time = FTimeTexts[i];
             AAt[0] = '"';
             std::memcpy(AAt + 1, time.Text, 8);
             AAt[time.Length + 1] = '"';

@@ -67,6 +67,9 @@ private:
     const std::vector<TPiece> FDisplayKeys;
     const std::vector<TPiece> FTimeKeys;
     std::vector<TNumberText> FRecordTexts;
+    // The display fields that show a clock, and their texts of the line.
+    std::vector<std::size_t> FTimeFields;
+    std::vector<TTimeText> FTimeTexts;
     // The names of signs and phases as JSON strings, in the language of the run.
     std::vector<TPiece> FStarSigns;   // 12
     std::vector<TPiece> FLunarPhases; // 8
