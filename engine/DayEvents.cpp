@@ -52,10 +52,10 @@ void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPla
 // The Sun's and the Moon's rise, transit and set of one UT day.
 void TakeHorizonEvents(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPlace& Place,
                        double Zone, int DayIndex, TBestTimes& Best) {
-    const THorizonTimes Times = CalcHorizonOfDay(
-        {{Day.Clock, &Day.Sun, &Next.Sun, 1}, &Day.SunTimes[0], &Next.SunTimes[0]},
-        {{Day.Clock, &Day.Moon1, &Day.Moon2, 0.5}, &Day.MoonTimes1, &Day.MoonTimes2}, Place,
-        {Zone, DayIndex});
+    const THorizonTimes Times =
+        CalcHorizonOfDay({&Day.Clock, &Day.Sun, &Next.Sun, &Day.Moon1, &Day.Moon2, &Day.SunTimes[0],
+                          &Next.SunTimes[0], &Day.MoonTimes1, &Day.MoonTimes2},
+                         Place, {Zone, DayIndex});
     if (DayIndex == 1) {
         Best.SunNoEvent = Times.SunNoEvent;
         Best.MoonNoEvent = Times.MoonNoEvent;

@@ -153,12 +153,11 @@ struct TRiseSetOfDay {
     const TPositionTimes* Used[2];
 };
 [[gnu::always_inline]] inline TRiseSetOfDay
-RiseSetOf(const TSearchDay& Day, const TPlace& Place, double H0, const TPositionTimes& Times1,
+RiseSetOf(const TSiderealDay& Clock, const TSearchPosition& B1, const TSearchPosition& B2, double k,
+          bool WithTransit, const TPlace& Place, double H0, const TPositionTimes& Times1,
           const TPositionTimes& Times2, const TSelectionDay* Selection, TPositionTimes (&Limb)[2]) {
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     H0 = AltitudeOrHorizon(H0);
-    const TSearchPosition& B1 = *Day.B1;
-    const TSearchPosition& B2 = *Day.B2;
     const double x = HorizonCorrection(B1, H0);
     TRiseSetOfDay Result{PairOf(NaN), true, {&Times1, &Times2}};
     bool Corrected = x != 0;
@@ -167,8 +166,8 @@ RiseSetOf(const TSearchDay& Day, const TPlace& Place, double H0, const TPosition
     // further correction.
     if ((Times1.NoEvent || Times2.NoEvent) && x > 0) {
         const double SinCorrected = std::sin(-x);
-        Limb[0] = PositionTimesOf(B1, Place, SinCorrected, Day.WithTransit);
-        Limb[1] = PositionTimesOf(B2, Place, SinCorrected, Day.WithTransit);
+        Limb[0] = PositionTimesOf(B1, Place, SinCorrected, WithTransit);
+        Limb[1] = PositionTimesOf(B2, Place, SinCorrected, WithTransit);
         Result.Used[0] = &Limb[0];
         Result.Used[1] = &Limb[1];
         Corrected = false;
@@ -179,11 +178,11 @@ RiseSetOf(const TSearchDay& Day, const TPlace& Place, double H0, const TPosition
         return Result;
     }
     Result.NoEvent = false;
-    const double G = Day.Clock.G;
-    const double T0 = Day.Clock.T0;
+    const double G = Clock.G;
+    const double T0 = Clock.T0;
     const TPair GST =
         InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), LocalMidnightSidereal(G, Place),
-                          G, PairOf(SiderealHoursPerDay * Day.k));
+                          G, PairOf(SiderealHoursPerDay * k));
     if (Corrected && Selection != nullptr) {
         // The correction costs five library calls; a day whose rise and set
         // the selection cannot take is spared them.
@@ -211,7 +210,8 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
                            const TPositionTimes& Times1, const TPositionTimes& Times2,
                            const TSelectionDay* Selection) {
     TPositionTimes Limb[2];
-    const TRiseSetOfDay RiseSet = RiseSetOf(Day, Place, H0, Times1, Times2, Selection, Limb);
+    const TRiseSetOfDay RiseSet = RiseSetOf(Day.Clock, *Day.B1, *Day.B2, Day.k, Day.WithTransit,
+                                            Place, H0, Times1, Times2, Selection, Limb);
     TDayTimes Times;
     StorePair(&Times.Rise, RiseSet.UT);
     Times.NoEvent = RiseSet.NoEvent;
@@ -226,13 +226,17 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
     return Times;
 }
 
-THorizonTimes CalcHorizonOfDay(const TBodyDay& Sun, const TBodyDay& Moon, const TPlace& Place,
+THorizonTimes CalcHorizonOfDay(const THorizonDay& Day, const TPlace& Place,
                                const TSelectionDay& Selection) {
+    constexpr double SunDays = 1;    // the Sun's positions a day apart
+    constexpr double MoonDays = 0.5; // the Moon's at 0 h and 12 h
     TPositionTimes SunLimb[2], MoonLimb[2];
     const TRiseSetOfDay SunRiseSet =
-        RiseSetOf(Sun.Day, Place, 0.0, *Sun.Times1, *Sun.Times2, &Selection, SunLimb);
+        RiseSetOf(*Day.Clock, *Day.Sun1, *Day.Sun2, SunDays, true, Place, 0.0, *Day.SunTimes1,
+                  *Day.SunTimes2, &Selection, SunLimb);
     const TRiseSetOfDay MoonRiseSet =
-        RiseSetOf(Moon.Day, Place, 0.0, *Moon.Times1, *Moon.Times2, &Selection, MoonLimb);
+        RiseSetOf(*Day.Clock, *Day.Moon1, *Day.Moon2, MoonDays, true, Place, 0.0, *Day.MoonTimes1,
+                  *Day.MoonTimes2, &Selection, MoonLimb);
     THorizonTimes Times{SunRiseSet.UT, MoonRiseSet.UT,
                         PairOf(std::numeric_limits<double>::quiet_NaN()), SunRiseSet.NoEvent,
                         MoonRiseSet.NoEvent};
@@ -242,8 +246,8 @@ THorizonTimes CalcHorizonOfDay(const TBodyDay& Sun, const TBodyDay& Moon, const 
     // A body without rise and set has no transit either.
     const TPair t1{SunRiseSet.Used[0]->Transit, MoonRiseSet.Used[0]->Transit};
     const TPair t2{SunRiseSet.Used[1]->Transit, MoonRiseSet.Used[1]->Transit};
-    const TPair Kh{SiderealHoursPerDay * Sun.Day.k, SiderealHoursPerDay * Moon.Day.k};
-    Times.Transits = TransitsOf(Sun.Day.Clock, Place, t1, t2, Kh);
+    const TPair Kh{SiderealHoursPerDay * SunDays, SiderealHoursPerDay * MoonDays};
+    Times.Transits = TransitsOf(*Day.Clock, Place, t1, t2, Kh);
     if (SunRiseSet.NoEvent) {
         Times.Transits[0] = std::numeric_limits<double>::quiet_NaN();
     }
