@@ -11,9 +11,6 @@ namespace LumivoEngine {
 
 namespace {
 
-// Beyond this the turn-by-turn loop would take millions of passes.
-constexpr double LoopLimit = TwoPi * 1e6;
-
 // A negative angle is reduced with the bits of adding 2pi one turn at a time
 // until it is positive. Where the sum x + 2pi lies in a binade [-2 Low, -Low]
 // of grid spacing u, the addition rounds 2pi onto that grid in the same way
@@ -37,7 +34,7 @@ constexpr double PowerOfTwo(int e) {
     }
     return p;
 }
-static_assert(LoopLimit < PowerOfTwo(LastStepBinade + 1));
+static_assert(TurnLoopLimit < PowerOfTwo(LastStepBinade + 1));
 
 // The turn the loop adds at x + 2pi, staying in x's binade.
 constexpr double TurnAt(double x) {
@@ -84,11 +81,6 @@ constexpr auto BinadeTurns = [] {
 }();
 
 constexpr double TurnsPerRadian = 1 / TwoPi;
-
-// The whole part of 0 <= q < 2^63, as std::trunc gives it.
-double WholePartOf(double q) {
-    return static_cast<double>(static_cast<std::int64_t>(q));
-}
 
 // The whole turns in Radians >= 0, as the rounded quotient gives them.
 double WholeTurns(double Radians) {
@@ -157,7 +149,7 @@ double AddTurnsUntilPositive(double x) {
 } // namespace
 
 double NormalizeWideAngle(double x) {
-    if (!(std::fabs(x) <= LoopLimit)) {
+    if (!(std::fabs(x) <= TurnLoopLimit)) {
         if (!std::isfinite(x)) {
             return std::nan("");
         }
@@ -166,17 +158,10 @@ double NormalizeWideAngle(double x) {
     if (x <= 0) {
         x = AddTurnsUntilPositive(x);
     }
-    // Below two turns the truncated quotient is 1 exactly from x = 2pi on (the
-    // division cannot round a smaller x up to 1 or a larger one up to 2), so a
-    // comparison gives its bits without the division. Above, the quotient is
-    // below 10^6, whose whole part a conversion to an integer gives exactly.
-    const double Turns = x < 2 * TwoPi ? (x >= TwoPi ? 1.0 : 0.0) : WholePartOf(x / TwoPi);
-    double r = x - TwoPi * Turns;
-    // A quotient that rounds up to a whole turn leaves a tiny negative rest.
-    if (r < 0) {
-        r += TwoPi;
-    }
-    return r < TwoPi ? r : 0.0;
+    // Below two turns the truncated quotient is 1 exactly from x = 2pi on and 0
+    // below (the division cannot round a smaller x up to 1 or a larger one up
+    // to 2).
+    return ReducePositiveAngle(x);
 }
 
 TSinCos ObliquityOf(double JDE) {

@@ -5,10 +5,30 @@
 #include "engine/Constants.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace LumivoEngine {
 
-// NormalizeAngle of an angle of at least one turn either way, or not finite.
+// Beyond this many radians the turn-by-turn reduction would take millions of passes.
+inline constexpr double TurnLoopLimit = TwoPi * 1e6;
+
+// The whole part of 0 <= q < 2^63, as std::trunc gives it.
+inline double WholePartOf(double q) {
+    return static_cast<double>(static_cast<std::int64_t>(q));
+}
+
+// A positive angle up to TurnLoopLimit reduced into 0 <= x < 2pi: the whole
+// part of its quotient by 2pi, below 10^6, is a conversion to an integer. A
+// quotient that rounds up to a whole turn leaves a tiny negative rest.
+inline double ReducePositiveAngle(double x) {
+    const double Turns = WholePartOf(x / TwoPi);
+    const double r = x - TwoPi * Turns;
+    const double Rest = r < 0 ? r + TwoPi : r;
+    return Rest < TwoPi ? Rest : 0.0;
+}
+
+// NormalizeAngle of an angle of at least one turn back, beyond TurnLoopLimit,
+// or not finite.
 double NormalizeWideAngle(double x);
 
 // An angle reduced into 0 <= x < 2pi; NaN for a non-finite argument.
@@ -19,6 +39,9 @@ inline double NormalizeAngle(double x) {
     if (std::fabs(x) < TwoPi) {
         const double r = x + (x > 0 ? 0.0 : TwoPi);
         return r < TwoPi ? r : 0.0;
+    }
+    if (x > 0 && x <= TurnLoopLimit) {
+        return ReducePositiveAngle(x);
     }
     return NormalizeWideAngle(x);
 }

@@ -147,6 +147,42 @@ TEST(Position, NormalizeAngleWithinOneTurnGivesTheBitsOfTheLoop) {
     EXPECT_EQ(Differ, 0) << "of " << Args.size();
 }
 
+// Positive angles up to the loop limit are reduced inline by the truncated
+// quotient; random angles of every size and the doubles around whole turns
+// must give the bits of the quotient's reduction, a rest that rounds up to a
+// whole turn read as 0.
+TEST(Position, NormalizeAngleOfPositiveAnglesGivesTheBitsOfTheQuotient) {
+    std::mt19937_64 Random(22);
+    std::vector<double> Args;
+    for (const double High : {4 * Pi, 1000.0, 1e5, TwoPi * 1e6}) {
+        std::uniform_real_distribution<double> u(TwoPi, High);
+        for (int i = 0; i < 100000; ++i) {
+            Args.push_back(u(Random));
+        }
+    }
+    for (int k = 1; k <= 2000; ++k) {
+        double Up = k * TwoPi;
+        double Down = Up;
+        for (int i = 0; i < 50; ++i) {
+            Args.push_back(Up);
+            Args.push_back(Down);
+            Up = std::nextafter(Up, HUGE_VAL);
+            Down = std::nextafter(Down, 0.0);
+        }
+    }
+    Args.push_back(TwoPi * 1e6);
+    int Differ = 0;
+    for (const double x : Args) {
+        const double Got = NormalizeAngle(x);
+        const double Loop = TurnByTurn(x);
+        const double Want = Loop < TwoPi ? Loop : 0.0;
+        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+}
+
 // Every value the turn-by-turn loop visits from x reduces to what x reduces to.
 // Up to 300 turns below each binade's upper end -2^e, and a grid spacing or two
 // either side, the loop meets the ends of the binade's turns exactly, and the
