@@ -164,14 +164,6 @@ double NormalizeWideAngle(double x) {
     return ReducePositiveAngle(x);
 }
 
-TSinCos ObliquityOf(double JDE) {
-    const double T = (JDE - 2451545.0) / 36525;
-    const double Eps =
-        (23.439291666666666 + (-46.815 * T - 0.0006 * T * T + 0.00181 * T * T * T) / 3600) *
-        0.017453292519943295;
-    return SinCosOf(Eps);
-}
-
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST) {
     const THorizontal Horizontal = HorizontalOf(Body.RA, SinCosOf(Body.Dec), SinCosOf(Lat), LST);
     Body.Az = Horizontal.Az;

@@ -53,8 +53,15 @@ struct TSinCos {
 inline TSinCos SinCosOf(double x) {
     return {std::sin(x), std::cos(x)};
 }
-// Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE.
-TSinCos ObliquityOf(double JDE);
+// Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE;
+// inline in the steps of the searched days.
+inline TSinCos ObliquityOf(double JDE) {
+    const double T = (JDE - 2451545.0) / 36525;
+    const double Eps =
+        (23.439291666666666 + (-46.815 * T - 0.0006 * T * T + 0.00181 * T * T * T) / 3600) *
+        0.017453292519943295;
+    return SinCosOf(Eps);
+}
 
 // RA and Dec of an ecliptic position whose latitude's sine, cosine and
 // tangent and longitude's sine and cosine are given.

@@ -25,14 +25,6 @@ double SiderealAtZeroHours(double JD, double& J0) {
 
 } // namespace
 
-double ReduceHours(double t) {
-    double r = t - 24 * std::trunc(t / 24);
-    if (r < 0) {
-        r += 24;
-    }
-    return r;
-}
-
 double CalcJulianDay(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year) {
     double Y = Year;
     double M = Month;

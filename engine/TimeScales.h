@@ -1,6 +1,7 @@
 // Julian dates, sidereal times, the equation of time and the Delta T estimate.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace LumivoEngine {
@@ -19,7 +20,10 @@ double CalcEquationOfTime(double JD);
 // Delta T in seconds for a year and month (1..12).
 double EstimateDeltaTForMonth(int Year, int Month);
 // t reduced into 0 <= t < 24 by truncation; NaN stays NaN.
-double ReduceHours(double t);
+inline double ReduceHours(double t) {
+    const double r = t - 24 * std::trunc(t / 24);
+    return r < 0 ? r + 24 : r;
+}
 // The reduced sidereal time at 0 h UT of the day of JD, from which SiderealToUT counts.
 double SiderealDayOrigin(double JD);
 // SiderealToUT of a day whose origin T0 (SiderealDayOrigin) is known.
