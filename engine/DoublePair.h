@@ -56,6 +56,16 @@ inline int LaneBits(TPairMask m) {
     return _mm_movemask_pd(m);
 }
 
+// The whole parts of two values in [0, 2^31), as std::trunc gives them, and
+// for each 1 where it is odd, 0 where even.
+struct TWholeParts {
+    TPair Whole, Odd;
+};
+inline TWholeParts WholePartsOf(TPair p) {
+    const __m128i w = _mm_cvttpd_epi32(p);
+    return {_mm_cvtepi32_pd(w), _mm_cvtepi32_pd(_mm_and_si128(w, _mm_set1_epi32(1)))};
+}
+
 #else
 
 inline TPairMask MaskOf(bool First, bool Second) {
@@ -92,6 +102,16 @@ inline TPairMask AndNot(TPairMask a, TPairMask b) {
 }
 inline int LaneBits(TPairMask m) {
     return (LaneWord(m, 0) != 0 ? 1 : 0) | (LaneWord(m, 1) != 0 ? 2 : 0);
+}
+
+struct TWholeParts {
+    TPair Whole, Odd;
+};
+inline TWholeParts WholePartsOf(TPair p) {
+    const std::int32_t First = static_cast<std::int32_t>(p[0]);
+    const std::int32_t Second = static_cast<std::int32_t>(p[1]);
+    return {TPair{static_cast<double>(First), static_cast<double>(Second)},
+            TPair{static_cast<double>(First & 1), static_cast<double>(Second & 1)}};
 }
 
 #endif

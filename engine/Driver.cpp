@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 using namespace LumivoEngine;
 
@@ -101,19 +102,31 @@ void FinishBodiesAt(const TPlace& Place, double Theta, double MoonTrueAnomaly,
     }
 }
 
+// Two fields rounded together as RoundStoredPair does, at the scales of their
+// decimals (10^3 for three), an angle's field wrapping at 360.
+constexpr double NoWrap = std::numeric_limits<double>::quiet_NaN();
+void StoreRoundedPair(double& First, double& Second, TPair Values, TPair Scales, TPair WrapAt) {
+    const TPair Rounded = RoundStoredPair(Values, Scales, WrapAt);
+    First = Rounded[0];
+    Second = Rounded[1];
+}
+
 void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
     const TSunPosition& Sun = Bodies.Sun;
     const THorizontal& Horizontal = Bodies.SunHorizontal;
-    Data.SunLon = RoundStoredAngle(Sun.Lon * Deg, 3);
+    StoreRoundedPair(Data.SunLon, Data.SunDec, TPair{Sun.Lon * Deg, Sun.Dec * Deg}, TPair{1e3, 1e3},
+                     TPair{360, NoWrap});
     Data.SunRA = Sun.RA * Deg / 15;
-    Data.SunDec = RoundToDecimals(Sun.Dec * Deg, 3);
-    Data.SunAz = RoundStoredAngle(Horizontal.Az * Deg, 2);
-    Data.SunAlt = RoundToDecimals(CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg, 2);
+    StoreRoundedPair(
+        Data.SunAz, Data.SunAlt,
+        TPair{Horizontal.Az * Deg, CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg},
+        TPair{1e2, 1e2}, TPair{360, NoWrap});
     Data.SunSign = StarSignOf(Sun.Lon * Deg);
     Data.SunDiameter = RoundToDecimals(Sun.Diameter * Deg * 60, 2);
-    Data.SunDistance = RoundToDecimals(Sun.Distance, 1);
-    Data.SunDistanceObserver =
-        RoundToDecimals(DistanceFromObserver(Bodies.SunVector, Bodies.Observer.Position), 1);
+    StoreRoundedPair(
+        Data.SunDistance, Data.SunDistanceObserver,
+        TPair{Sun.Distance, DistanceFromObserver(Bodies.SunVector, Bodies.Observer.Position)},
+        TPair{10, 10}, TPair{NoWrap, NoWrap});
 }
 
 void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
@@ -131,20 +144,25 @@ void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
 void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
     const TMoonDirection& Moon = Bodies.Moon;
     const THorizontal& Horizontal = Bodies.MoonHorizontal;
-    Data.MoonLon = RoundStoredAngle(Moon.Lon * Deg, 3);
-    Data.MoonLat = RoundToDecimals(Moon.Lat * Deg, 3);
+    const TMoonPhase& Phase = Bodies.MoonPhase;
+    StoreRoundedPair(Data.MoonLon, Data.MoonLat, TPair{Moon.Lon * Deg, Moon.Lat * Deg},
+                     TPair{1e3, 1e3}, TPair{360, NoWrap});
     Data.MoonRA = Moon.RA * Deg / 15;
-    Data.MoonDec = RoundToDecimals(Moon.Dec * Deg, 3);
-    Data.MoonAz = RoundStoredAngle(Horizontal.Az * Deg, 2);
-    Data.MoonAlt = RoundToDecimals(CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg, 1);
-    Data.MoonAge = RoundStoredAngle(Bodies.MoonPhase.Angle * Deg, 3);
-    Data.MoonPhaseNumber = RoundToDecimals(Bodies.MoonPhase.Number, 3);
-    Data.MoonPhase = LunarPhaseOf(Bodies.MoonPhase.Index);
+    StoreRoundedPair(Data.MoonDec, Data.MoonDiameter,
+                     TPair{Moon.Dec * Deg, Bodies.MoonDistance.Diameter * Deg * 60},
+                     TPair{1e3, 1e2}, TPair{NoWrap, NoWrap});
+    StoreRoundedPair(
+        Data.MoonAz, Data.MoonAlt,
+        TPair{Horizontal.Az * Deg, CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg},
+        TPair{1e2, 1e1}, TPair{360, NoWrap});
+    StoreRoundedPair(Data.MoonAge, Data.MoonPhaseNumber, TPair{Phase.Angle * Deg, Phase.Number},
+                     TPair{1e3, 1e3}, TPair{360, NoWrap});
+    Data.MoonPhase = LunarPhaseOf(Phase.Index);
     Data.MoonSign = StarSignOf(Moon.Lon * Deg);
-    Data.MoonDistance = RoundToDecimals(Bodies.MoonDistance.Distance, 1);
-    Data.MoonDiameter = RoundToDecimals(Bodies.MoonDistance.Diameter * Deg * 60, 2);
-    Data.MoonDistanceObserver =
-        RoundToDecimals(DistanceFromObserver(Bodies.MoonVector, Bodies.Observer.Position), 1);
+    StoreRoundedPair(Data.MoonDistance, Data.MoonDistanceObserver,
+                     TPair{Bodies.MoonDistance.Distance,
+                           DistanceFromObserver(Bodies.MoonVector, Bodies.Observer.Position)},
+                     TPair{10, 10}, TPair{NoWrap, NoWrap});
 }
 
 // The record of one moment; the zone day's searched UT days come from Shared

@@ -2,6 +2,8 @@
 // so that a field's constant decimals fold.
 #pragma once
 
+#include "engine/DoublePair.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -42,6 +44,26 @@ inline double RoundStoredAngle(double Degrees, int Decimals) {
     // 359.9996 rounded to three decimals would read 360; the circle starts again at 0.
     const double r = RoundToDecimals(Degrees, Decimals);
     return r >= 360 ? 0.0 : r;
+}
+
+// Two stored values rounded at once: lane by lane RoundToDecimals with the
+// lane's scale, a power of ten, and a result that reaches the lane's WrapAt
+// read as 0, as RoundStoredAngle does at 360 (NaN, which nothing reaches,
+// wraps nothing). Where both magnitudes lie below 2^31 they convert to 32-bit
+// whole numbers together and take RoundHalfEven's steps packed.
+inline TPair RoundStoredPair(TPair x, TPair Scales, TPair WrapAt) {
+    const TPair v = x * Scales;
+    const TPair Magnitude = AbsPair(v);
+    TPair r;
+    if (BothLanes(Less(Magnitude, PairOf(0x1p31)))) {
+        const TWholeParts Whole = WholePartsOf(Magnitude);
+        const TPair UpAbove = PairOf(0.5) - Whole.Odd * PairOf(0x1p-54);
+        const TPair Step = OneWhere(Greater(Magnitude - Whole.Whole, UpAbove));
+        r = Or(Whole.Whole + Step, SignsOf(v)) / Scales;
+    } else {
+        r = TPair{RoundHalfEven(v[0]) / Scales[0], RoundHalfEven(v[1]) / Scales[1]};
+    }
+    return SelectPair(GreaterEqual(r, WrapAt), PairOf(0.0), r);
 }
 
 } // namespace LumivoEngine

@@ -1,4 +1,5 @@
-// The rounding of stored values: ties to the even whole number in every FPU mode.
+// The rounding of stored values: ties to the even whole number in every FPU mode,
+// one field at a time or two together.
 #include "engine/Rounding.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -78,4 +80,33 @@ TEST(Rounding, DecimalsKeepTheSignOfZeroAndPassNonFiniteValues) {
     EXPECT_EQ(RoundToDecimals(-HUGE_VAL, 2), -HUGE_VAL);
     EXPECT_EQ(RoundToDecimals(1e300, 2), 1e300);
     EXPECT_EQ(RoundStoredAngle(359.99949, 3), 359.999);
+}
+
+// Two fields rounded together must give each field's own rounding, the
+// packed steps below 2^31 as well as the lane by lane ones above, and wrap
+// only the angle's lane at 360.
+TEST(Rounding, StoredPairsRoundEachLaneAsItsField) {
+    constexpr double NoWrap = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> Args = RoundingArguments();
+    for (const double x : {359.9996, 359.9995, 359.99949, 359.996, 360.0, 0x1p31 / 1e3,
+                           std::nextafter(0x1p31 / 1e3, 0.0), 0x1p31, -0x1p31, std::nan("")}) {
+        Args.push_back(x);
+    }
+    int Differ = 0;
+    const auto Check = [&](double Got, double Want, double x) {
+        if (!SameBits(Got, Want) && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
+        }
+    };
+    for (std::size_t i = 0; i + 1 < Args.size(); ++i) {
+        const double a = Args[i];
+        const double b = Args[i + 1];
+        const TPair Angle = RoundStoredPair(TPair{a, b}, TPair{1e3, 1e2}, TPair{360, NoWrap});
+        Check(Angle[0], RoundStoredAngle(a, 3), a);
+        Check(Angle[1], RoundToDecimals(b, 2), b);
+        const TPair Plain = RoundStoredPair(TPair{a, b}, TPair{10, 1e3}, TPair{NoWrap, NoWrap});
+        Check(Plain[0], RoundToDecimals(a, 1), a);
+        Check(Plain[1], RoundToDecimals(b, 3), b);
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
 }
