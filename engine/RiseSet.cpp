@@ -183,9 +183,10 @@ RiseSetOf(const TSiderealDay& Clock, const TSearchPosition& B1, const TSearchPos
     const TPair GST =
         InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), LocalMidnightSidereal(G, Place),
                           G, PairOf(SiderealHoursPerDay * k));
-    if (Corrected && Selection != nullptr) {
-        // The correction costs five library calls; a day whose rise and set
-        // the selection cannot take is spared them.
+    // The correction costs five library calls; a day before or after the zone
+    // day whose rise and set the selection cannot take is spared them. The
+    // day itself nearly always has them in the zone's day: the test would not pay.
+    if (Corrected && Selection != nullptr && Selection->DayIndex != 1) {
         const double Bound = HorizonTimeBound(B1, B2, Place, x);
         if (OutsideZoneDay(*Selection, T0, GST, Bound)) {
             return Result;

@@ -70,8 +70,9 @@ struct TSelectionDay {
 };
 // Raw universal times (not reduced) of rise, transit and set of a prepared
 // UT day, from positions B1 at JD and B2 at JD + k, given the times of both positions at the
-// altitude H0 (NaN means 0). With a selection day, a rise and set that the
-// selection cannot take whatever their horizon correction come out NaN.
+// altitude H0 (NaN means 0). With a selection day before or after the zone
+// day, a rise and set that the selection cannot take whatever their horizon
+// correction come out NaN.
 TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
                            const TPositionTimes& r1, const TPositionTimes& r2,
                            const TSelectionDay* Selection = nullptr);
