@@ -23,6 +23,18 @@ using TPairMask = TPair;
 constexpr TPair PairOf(double Value) {
     return TPair{Value, Value};
 }
+// A pair constant kept in memory, where a packed operation reads it in place;
+// a constant pair that the compiler can see it builds anew from its scalar,
+// two instructions at every use. The values are defined out of sight of the
+// files that use them.
+struct alignas(16) TPairConstant {
+    double Lanes[2];
+};
+namespace PairConstants {
+[[gnu::visibility("hidden")]] extern const TPairConstant SignBit; // -0 in both lanes
+[[gnu::visibility("hidden")]] extern const TPairConstant One;
+} // namespace PairConstants
+
 // Two doubles that lie next to each other in memory.
 inline TPair LoadPair(const double* First) {
     TPair p;
@@ -31,6 +43,9 @@ inline TPair LoadPair(const double* First) {
 }
 inline void StorePair(double* First, TPair p) {
     std::memcpy(First, &p, sizeof p);
+}
+inline TPair PairOf(const TPairConstant& Constant) {
+    return LoadPair(Constant.Lanes);
 }
 
 #if defined(__SSE2__)
@@ -128,14 +143,14 @@ inline TPair SelectPair(TPairMask m, TPair a, TPair b) {
 }
 // The signs of p's lanes, each as a zero with that sign.
 inline TPair SignsOf(TPair p) {
-    return And(p, PairOf(-0.0));
+    return And(p, PairOf(PairConstants::SignBit));
 }
 inline TPair AbsPair(TPair p) {
-    return AndNot(PairOf(-0.0), p);
+    return AndNot(PairOf(PairConstants::SignBit), p);
 }
 // The double 1 or 0 of each lane's truth, as static_cast<double>(bool) gives it.
 inline TPair OneWhere(TPairMask m) {
-    return And(m, PairOf(1.0));
+    return And(m, PairOf(PairConstants::One));
 }
 // Whether m holds in both lanes.
 inline bool BothLanes(TPairMask m) {

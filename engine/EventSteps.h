@@ -14,6 +14,20 @@ namespace LumivoEngine {
 
 inline constexpr double SiderealHoursPerDay = 24.07;
 inline constexpr double HoursPerRadian = 3.819718634205488; // 12/pi
+// Below this size a negative y / 24 may underflow to -0 (see FloorDays).
+inline constexpr double TinyHours = 1e-300;
+// A pair's second time further back than this belongs to the next sidereal day.
+inline constexpr double WrapJumpHours = 18;
+
+// The steps' pair constants, in memory (see TPairConstant).
+namespace StepConstants {
+[[gnu::visibility("hidden")]] extern const TPairConstant Day;       // 24 hours
+[[gnu::visibility("hidden")]] extern const TPairConstant TwoDays;   // 48 hours
+[[gnu::visibility("hidden")]] extern const TPairConstant DayBefore; // -24 hours
+[[gnu::visibility("hidden")]] extern const TPairConstant WrapJump;  // WrapJumpHours
+[[gnu::visibility("hidden")]] extern const TPairConstant Tiny;      // TinyHours
+[[gnu::visibility("hidden")]] extern const TPairConstant HoursPerRadian;
+} // namespace StepConstants
 
 // Remainder of t by 24 with the sign of t. Below 48 hours the truncated
 // quotient is -1, 0 or 1, and it is 1 exactly from t = 24 on (the division
@@ -29,9 +43,10 @@ inline double SignedRemainder24(double t) {
 }
 [[gnu::always_inline]] inline TPair SignedRemainder24(TPair t) {
     const TPair Magnitude = AbsPair(t);
-    if (BothLanes(Less(Magnitude, PairOf(48)))) {
-        const TPair q = Or(OneWhere(GreaterEqual(Magnitude, PairOf(24))), SignsOf(t));
-        return t - PairOf(24) * q;
+    if (BothLanes(Less(Magnitude, PairOf(StepConstants::TwoDays)))) {
+        const TPair q =
+            Or(OneWhere(GreaterEqual(Magnitude, PairOf(StepConstants::Day))), SignsOf(t));
+        return t - PairOf(StepConstants::Day) * q;
     }
     return TPair{SignedRemainder24(t[0]), SignedRemainder24(t[1])};
 }
@@ -41,8 +56,7 @@ inline double SignedRemainder24(double t) {
 // sign of y.
 // A negative y so small that y / 24 underflows to -0 floors to -0, not -1.
 inline double FloorDays(double y) {
-    constexpr double Tiny = 1e-300;
-    if (y < 48 && y >= -48 && !(y < 0 && y > -Tiny)) {
+    if (y < 48 && y >= -48 && !(y < 0 && y > -TinyHours)) {
         const int DaysBelow = (y < 0) + (y < -24) - (y >= 24);
         return std::copysign(0.0, y) - static_cast<double>(DaysBelow);
     }
@@ -51,12 +65,13 @@ inline double FloorDays(double y) {
 [[gnu::always_inline]] inline TPair FloorDays(TPair y) {
     // The pair leaves the short cut for the division at -48 and at zeros and
     // tiny values of either sign too, where it gives the same bits.
-    constexpr double Tiny = 1e-300;
     const TPair Magnitude = AbsPair(y);
-    if (BothLanes(And(Less(Magnitude, PairOf(48)), GreaterEqual(Magnitude, PairOf(Tiny))))) {
+    if (BothLanes(And(Less(Magnitude, PairOf(StepConstants::TwoDays)),
+                      GreaterEqual(Magnitude, PairOf(StepConstants::Tiny))))) {
         // The count of whole days below is a small integer, exact in a double.
-        const TPair DaysBelow = OneWhere(Less(y, PairOf(0))) + OneWhere(Less(y, PairOf(-24))) -
-                                OneWhere(GreaterEqual(y, PairOf(24)));
+        const TPair DaysBelow = OneWhere(Less(y, PairOf(0))) +
+                                OneWhere(Less(y, PairOf(StepConstants::DayBefore))) -
+                                OneWhere(GreaterEqual(y, PairOf(StepConstants::Day)));
         return SignsOf(y) - DaysBelow;
     }
     return TPair{FloorDays(y[0]), FloorDays(y[1])};
@@ -66,7 +81,8 @@ inline double FloorDays(double y) {
 // at right ascension RA whose hour angle at the altitude is H, for the
 // longitude Lon (radians). The set's lane adds -0, which changes no value.
 [[gnu::always_inline]] inline TPair RiseSetHours(double RA, double H, double Lon) {
-    return SignedRemainder24((PairOf(RA) + TPair{-H, H} - PairOf(Lon)) * PairOf(HoursPerRadian) +
+    return SignedRemainder24((PairOf(RA) + TPair{-H, H} - PairOf(Lon)) *
+                                 PairOf(StepConstants::HoursPerRadian) +
                              TPair{24, -0.0});
 }
 
@@ -89,12 +105,12 @@ inline double LocalMidnightSidereal(double G, const TPlace& Place) {
 // whole days so that T00 <= t1 < T00 + 24. Neither time is ever -0.
 [[gnu::always_inline]] inline TPair InterpolateEvents(TPair t1, TPair t2, double T00, double G,
                                                       TPair Kh) {
-    constexpr double WrapJump = 18;
-    const TPairMask Wrapped = And(Greater(t1, t2), Greater(AbsPair(t1 - t2), PairOf(WrapJump)));
-    t2 = SelectPair(Wrapped, t2 + PairOf(24), t2);
+    const TPairMask Wrapped =
+        And(Greater(t1, t2), Greater(AbsPair(t1 - t2), PairOf(StepConstants::WrapJump)));
+    t2 = SelectPair(Wrapped, t2 + PairOf(StepConstants::Day), t2);
     const TPair n = FloorDays(t1 - PairOf(T00));
-    t1 -= PairOf(24) * n;
-    t2 -= PairOf(24) * n;
+    t1 -= PairOf(StepConstants::Day) * n;
+    t2 -= PairOf(StepConstants::Day) * n;
     return (Kh * t1 - (t2 - t1) * PairOf(G)) / (Kh + t1 - t2);
 }
 
@@ -108,13 +124,13 @@ inline TPair SiderealToUTFromOrigin(double T0, TPair GST) {
 // day after count their hours from their own 0 h.
 inline TPair CandidateZoneTimes(double Zone, int DayIndex, TPair v) {
     if (DayIndex == 0) {
-        return PairOf(Zone) + (v - PairOf(24));
+        return PairOf(Zone) + (v - PairOf(StepConstants::Day));
     }
-    return DayIndex == 2 ? PairOf(Zone) + (v + PairOf(24)) : PairOf(Zone) + v;
+    return DayIndex == 2 ? PairOf(Zone) + (v + PairOf(StepConstants::Day)) : PairOf(Zone) + v;
 }
 // Where a zone time lies in the zone's calendar day, 0 <= t < 24.
 inline TPairMask InZoneDay(TPair ZoneTime) {
-    return And(GreaterEqual(ZoneTime, PairOf(0)), Less(ZoneTime, PairOf(24)));
+    return And(GreaterEqual(ZoneTime, PairOf(0)), Less(ZoneTime, PairOf(StepConstants::Day)));
 }
 // The zone times that lie in the zone's day and before the best so far (NaN:
 // none yet), else the best so far, lane by lane and without a branch.

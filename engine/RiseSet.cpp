@@ -67,7 +67,8 @@ double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B
                                               SiderealToUTFromOrigin(T0, GST - PairOf(Bound)));
     const TPair Latest = CandidateZoneTimes(Selection.Zone, Selection.DayIndex,
                                             SiderealToUTFromOrigin(T0, GST + PairOf(Bound)));
-    return BothLanes(Or(Less(Latest, PairOf(0)), GreaterEqual(Earliest, PairOf(24))));
+    return BothLanes(
+        Or(Less(Latest, PairOf(0)), GreaterEqual(Earliest, PairOf(StepConstants::Day))));
 }
 
 double AltitudeOrHorizon(double H0) {

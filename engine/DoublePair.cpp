@@ -1,0 +1,9 @@
+// The pair constants that the packed steps read from memory.
+#include "engine/DoublePair.h"
+
+namespace LumivoEngine::PairConstants {
+
+const TPairConstant SignBit = {{-0.0, -0.0}};
+const TPairConstant One = {{1.0, 1.0}};
+
+} // namespace LumivoEngine::PairConstants
