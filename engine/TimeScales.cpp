@@ -6,19 +6,31 @@
 #include "engine/Lumivo.h"
 
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 
 namespace LumivoEngine {
 
 namespace {
 
+// std::trunc and std::floor of a value that is not -0, which none of the
+// sums and quotients here is; from 2^52 on, and for NaN, the value itself.
+// Below, a conversion to an integer truncates.
+double TruncOf(double x) {
+    return std::fabs(x) < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
+}
+double FloorOf(double x) {
+    const double Truncated = TruncOf(x);
+    return Truncated - (Truncated > x ? 1.0 : 0.0);
+}
+
 double Frac(double x) {
-    return x - std::trunc(x);
+    return x - TruncOf(x);
 }
 
 // Sidereal time at 0 h UT of the day containing JD, before reduction.
 double SiderealAtZeroHours(double JD, double& J0) {
-    J0 = std::floor(JD - 0.5) + 0.5;
+    J0 = FloorOf(JD - 0.5) + 0.5;
     const double T = (J0 - 2451545.0) / 36525;
     return 6.697374558 + 2400.051336 * T + 0.000025862 * T * T;
 }
@@ -32,8 +44,8 @@ double CalcJulianDay(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year)
         Y -= 1;
         M += 12;
     }
-    return std::floor(365.25 * (Y + 4716)) + std::floor(30.6001 * (M + 1)) + Day + 2 -
-           std::floor(Y / 100) + std::floor(Y / 400) - 1524.5;
+    return FloorOf(365.25 * (Y + 4716)) + FloorOf(30.6001 * (M + 1)) + Day + 2 - FloorOf(Y / 100) +
+           FloorOf(Y / 400) - 1524.5;
 }
 
 double CalcGMST(double JD) {
