@@ -80,13 +80,6 @@ constexpr auto BinadeTurns = [] {
     return Table;
 }();
 
-constexpr double TurnsPerRadian = 1 / TwoPi;
-
-// The whole turns in Radians >= 0, as the rounded quotient gives them.
-double WholeTurns(double Radians) {
-    return WholePartOf(Radians * TurnsPerRadian);
-}
-
 // Start at most -2pi, above -2^23 and on the even grid of [-128, -64] if it
 // lies there: the value the loop reaches from Start when its next turn leaves
 // [-128, -64] for good (Start itself when it lies above -64). The turns up to
@@ -112,12 +105,6 @@ double AddBinadeTurns(double Start) {
         }
     }
     return x;
-}
-
-// x in (-64, -2pi]: the exact turns that keep it at or below zero, at most
-// ten, whose multiple of 2pi is exact below 64.
-double AddExactTurns(double x) {
-    return x + WholeTurns(-x) * TwoPi;
 }
 
 // The rounded quotient grows with its argument, so its whole part is exact for

@@ -27,8 +27,22 @@ inline double ReducePositiveAngle(double x) {
     return Rest < TwoPi ? Rest : 0.0;
 }
 
-// NormalizeAngle of an angle of at least one turn back, beyond TurnLoopLimit,
-// or not finite.
+inline constexpr double TurnsPerRadian = 1 / TwoPi;
+
+// The whole turns in Radians >= 0, as the rounded quotient gives them.
+inline double WholeTurns(double Radians) {
+    return WholePartOf(Radians * TurnsPerRadian);
+}
+
+// x in (-64, -2pi]: the exact turns that keep it at or below zero, at most
+// ten, whose multiple of 2pi is exact below 64 (checked where the reduction
+// is defined).
+inline double AddExactTurns(double x) {
+    return x + WholeTurns(-x) * TwoPi;
+}
+
+// NormalizeAngle of an angle of at least 64 back, beyond TurnLoopLimit, or
+// not finite.
 double NormalizeWideAngle(double x);
 
 // An angle reduced into 0 <= x < 2pi; NaN for a non-finite argument.
@@ -42,6 +56,9 @@ inline double NormalizeAngle(double x) {
     }
     if (x > 0 && x <= TurnLoopLimit) {
         return ReducePositiveAngle(x);
+    }
+    if (x > -64 && x < 0) {
+        return ReducePositiveAngle(AddExactTurns(x) + TwoPi);
     }
     return NormalizeWideAngle(x);
 }
