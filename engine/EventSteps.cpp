@@ -9,5 +9,6 @@ const TPairConstant DayBefore = {{-24, -24}};
 const TPairConstant WrapJump = {{WrapJumpHours, WrapJumpHours}};
 const TPairConstant Tiny = {{TinyHours, TinyHours}};
 const TPairConstant HoursPerRadian = {{LumivoEngine::HoursPerRadian, LumivoEngine::HoursPerRadian}};
+const TPairConstant RiseOffset = {{24, -0.0}};
 
 } // namespace LumivoEngine::StepConstants

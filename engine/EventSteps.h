@@ -27,6 +27,8 @@ namespace StepConstants {
 [[gnu::visibility("hidden")]] extern const TPairConstant WrapJump;  // WrapJumpHours
 [[gnu::visibility("hidden")]] extern const TPairConstant Tiny;      // TinyHours
 [[gnu::visibility("hidden")]] extern const TPairConstant HoursPerRadian;
+[[gnu::visibility(
+    "hidden")]] extern const TPairConstant RiseOffset; // 24 hours to the rise, -0 to the set
 } // namespace StepConstants
 
 // Remainder of t by 24 with the sign of t. Below 48 hours the truncated
@@ -81,9 +83,10 @@ inline double FloorDays(double y) {
 // at right ascension RA whose hour angle at the altitude is H, for the
 // longitude Lon (radians). The set's lane adds -0, which changes no value.
 [[gnu::always_inline]] inline TPair RiseSetHours(double RA, double H, double Lon) {
-    return SignedRemainder24((PairOf(RA) + TPair{-H, H} - PairOf(Lon)) *
-                                 PairOf(StepConstants::HoursPerRadian) +
-                             TPair{24, -0.0});
+    // The angles are formed one at a time, then scaled and reduced as a pair.
+    const TPair Angles{RA - H - Lon, RA + H - Lon};
+    return SignedRemainder24(Angles * PairOf(StepConstants::HoursPerRadian) +
+                             PairOf(StepConstants::RiseOffset));
 }
 
 // The transit in sidereal hours, reduced so.
