@@ -105,11 +105,12 @@ inline double LocalMidnightSidereal(double G, const TPlace& Place) {
 // Kh = SiderealHoursPerDay k sidereal hours (lane by lane) meet the clock started at G, the
 // pairs first brought into the day starting at T00: the second position's time
 // belongs to the next sidereal day after a wrap past 24, then both move by
-// whole days so that T00 <= t1 < T00 + 24. Neither time is ever -0.
+// whole days so that T00 <= t1 < T00 + 24. The wrap is t1 > t2 with
+// |t1 - t2| > WrapJumpHours: a difference of two doubles is positive exactly
+// where the first is the greater, so it is t1 - t2 > WrapJumpHours.
 [[gnu::always_inline]] inline TPair InterpolateEvents(TPair t1, TPair t2, double T00, double G,
                                                       TPair Kh) {
-    const TPairMask Wrapped =
-        And(Greater(t1, t2), Greater(AbsPair(t1 - t2), PairOf(StepConstants::WrapJump)));
+    const TPairMask Wrapped = Greater(t1 - t2, PairOf(StepConstants::WrapJump));
     t2 = SelectPair(Wrapped, t2 + PairOf(StepConstants::Day), t2);
     const TPair n = FloorDays(t1 - PairOf(T00));
     t1 -= PairOf(StepConstants::Day) * n;

@@ -73,16 +73,19 @@ TEST(EventSteps, PairedInterpolationIsEachEventAlone) {
         double t1, t2; // sidereal hours of the event at the two positions
     };
     // Plain days, wraps past 24 either way, jumps just at and beyond the wrap
-    // limit, times a day or more away from the local midnight, and no event.
+    // limit, times a day or more away from the local midnight, tiny and
+    // infinite times, and no event.
     const Case Cases[] = {
-        {5.25, 5.31},   {23.97, 0.02},
-        {0.02, 23.97},  {20.0, 2.0},
-        {20.0, 1.999},  {19.0, 1.0},
-        {3.0, 21.5},    {-7.5, -7.4},
-        {30.1, 30.2},   {47.9, 47.95},
-        {-40.2, -40.0}, {12.0, 12.0},
-        {1e-310, 0.1},  {-std::numeric_limits<double>::denorm_min(), 0.1},
-        {NaN, 3.0},     {3.0, NaN},
+        {5.25, 5.31},     {23.97, 0.02},
+        {0.02, 23.97},    {20.0, 2.0},
+        {20.0, 1.999},    {19.0, 1.0},
+        {3.0, 21.5},      {-7.5, -7.4},
+        {30.1, 30.2},     {47.9, 47.95},
+        {-40.2, -40.0},   {12.0, 12.0},
+        {1e-310, 0.1},    {-std::numeric_limits<double>::denorm_min(), 0.1},
+        {NaN, 3.0},       {3.0, NaN},
+        {Inf, 3.0},       {3.0, -Inf},
+        {1e-310, 2e-310}, {2e-310, 1e-310},
         {-0.0, 0.5},
     };
     const double Clocks[][2] = {{6.5, 6.5}, {-3.25, 0.75}, {23.9, 11.9}, {0.0, 0.0}};
