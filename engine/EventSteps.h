@@ -70,11 +70,10 @@ inline double FloorDays(double y) {
     const TPair Magnitude = AbsPair(y);
     if (BothLanes(And(Less(Magnitude, PairOf(StepConstants::TwoDays)),
                       GreaterEqual(Magnitude, PairOf(StepConstants::Tiny))))) {
-        // The count of whole days below is a small integer, exact in a double.
-        const TPair DaysBelow = OneWhere(Less(y, PairOf(0))) +
-                                OneWhere(Less(y, PairOf(StepConstants::DayBefore))) -
-                                OneWhere(GreaterEqual(y, PairOf(StepConstants::Day)));
-        return SignsOf(y) - DaysBelow;
+        // The whole days are small integers, exact in a double; with no zero
+        // and no tiny y here, a zero count is +0 as the division's floor.
+        return OneWhere(GreaterEqual(y, PairOf(StepConstants::Day))) -
+               OneWhere(Less(y, PairOf(0))) - OneWhere(Less(y, PairOf(StepConstants::DayBefore)));
     }
     return TPair{FloorDays(y[0]), FloorDays(y[1])};
 }
