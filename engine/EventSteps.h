@@ -46,9 +46,9 @@ inline double SignedRemainder24(double t) {
 [[gnu::always_inline]] inline TPair SignedRemainder24(TPair t) {
     const TPair Magnitude = AbsPair(t);
     if (BothLanes(Less(Magnitude, PairOf(StepConstants::TwoDays)))) {
-        const TPair q =
-            Or(OneWhere(GreaterEqual(Magnitude, PairOf(StepConstants::Day))), SignsOf(t));
-        return t - PairOf(StepConstants::Day) * q;
+        // 24 q itself: 24 or 0 with the sign of t, as the product is.
+        const TPair Day = PairOf(StepConstants::Day);
+        return t - Or(And(GreaterEqual(Magnitude, Day), Day), SignsOf(t));
     }
     return TPair{SignedRemainder24(t[0]), SignedRemainder24(t[1])};
 }
