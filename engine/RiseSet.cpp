@@ -6,6 +6,7 @@
 #include "engine/TimeScales.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace LumivoEngine {
@@ -137,8 +138,11 @@ TSiderealDay SiderealDayOf(double JD) {
     // At 0 h UT (JD - 0.5 whole) the clock has run for no hours: CalcGMST adds
     // a zero to the unreduced origin, a sum that is never -0, so its reduction
     // is the origin itself, bit for bit.
+    // Every double from 2^52 on is whole; below, the whole part converts exactly.
     const double Whole = JD - 0.5;
-    const bool AtZeroHours = std::isfinite(JD) && Whole == std::trunc(Whole);
+    const bool AtZeroHours = std::fabs(Whole) < 0x1p52
+                                 ? static_cast<double>(static_cast<std::int64_t>(Whole)) == Whole
+                                 : std::isfinite(JD);
     return {JD, AtZeroHours ? T0 : CalcGMST(JD), T0};
 }
 

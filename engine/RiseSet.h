@@ -86,9 +86,9 @@ struct THorizonDay {
     const TPositionTimes *SunTimes1, *SunTimes2, *MoonTimes1, *MoonTimes2;
 };
 // CalcRiseSetOfDay of the Sun and the Moon at the horizon, with their
-// transits, on one UT day of the zone day's selection, bit
-// for bit, both transits searched as one pair; NaN where a body has no event
-// (its transit too) or the selection cannot take its rise or set.
+// transits, on one UT day of the zone day's selection, bit for bit, both
+// transits searched as one pair; NaN where a body has no event (its transit
+// too) or the selection cannot take its rise or set.
 struct THorizonTimes {
     TPair SunRiseSet, MoonRiseSet;
     TPair Transits; // the Sun's and the Moon's
