@@ -116,20 +116,62 @@ void PutPair(char* AOut, std::uint32_t AValue) {
     std::memcpy(AOut, DigitPairs + AValue * 2, 2);
 }
 
-// The eight digits of AValue < 10^8, zero-padded, computed side by side.
-void PutEightDigits(char* AOut, std::uint32_t AValue) {
-    const std::uint32_t high = AValue / 10000;
-    const std::uint32_t low = AValue % 10000;
-    PutPair(AOut, high / 100);
-    PutPair(AOut + 2, high % 100);
-    PutPair(AOut + 4, low / 100);
-    PutPair(AOut + 6, low % 100);
+// The eight digits of AValue < 10^8 as the values 0..9 of the bytes of one
+// word, the first digit in the lowest byte: two four-digit halves, then four
+// pairs, then eight digits, each split done in all lanes at once (a quotient
+// by 100 or 10 as a product and a shift, exact in that range).
+std::uint64_t EightDigitLanes(std::uint32_t AValue) {
+    std::uint64_t lanes = AValue / 10000 | std::uint64_t(AValue % 10000) << 32;
+    std::uint64_t high = (lanes * 10486) >> 20 & 0x0000007F0000007FULL;
+    lanes = high | (lanes - high * 100) << 16;
+    high = (lanes * 103) >> 10 & 0x000F000F000F000FULL;
+    return high | (lanes - high * 10) << 8;
 }
 
-// The ACount digits of AValue < 10^ACount, zero-padded.
+constexpr std::uint64_t DigitZeros = 0x3030303030303030ULL;
+constexpr bool LittleEndian = std::endian::native == std::endian::little;
+
+// The text of eight digit lanes, eight bytes.
+void PutLanes(char* AOut, std::uint64_t ALanes) {
+    if constexpr (LittleEndian) {
+        const std::uint64_t text = ALanes | DigitZeros;
+        std::memcpy(AOut, &text, 8);
+    } else {
+        for (int i = 0; i < 8; ++i, ALanes >>= 8)
+            AOut[i] = static_cast<char>('0' + (ALanes & 0xff));
+    }
+}
+
+// The ACount (1..8) last digits of AValue < 10^8; eight bytes written.
+void PutLastDigits(char* AOut, std::uint32_t AValue, int ACount) {
+    if constexpr (LittleEndian) {
+        PutLanes(AOut, EightDigitLanes(AValue) >> (8 * (8 - ACount)));
+    } else {
+        char digits[8];
+        PutLanes(digits, EightDigitLanes(AValue));
+        std::memcpy(AOut, digits + 8 - ACount, static_cast<std::size_t>(ACount));
+    }
+}
+
+// The ACount digits of AValue < 10^ACount, zero-padded. Up to sixteen digits
+// are the leading ones of a group of eight or sixteen, AValue moved to its
+// front by a product with a power of ten; up to sixteen bytes are written.
 void PutDigits(char* AOut, std::uint64_t AValue, int ACount) {
+    if (ACount <= 8) {
+        PutLanes(AOut, EightDigitLanes(static_cast<std::uint32_t>(
+                           AValue * PowersOfTenWhole[static_cast<std::size_t>(8 - ACount)])));
+        return;
+    }
+    if (ACount <= 16) {
+        const std::uint64_t front =
+            AValue * PowersOfTenWhole[static_cast<std::size_t>(16 - ACount)];
+        PutLanes(AOut, EightDigitLanes(static_cast<std::uint32_t>(front / 100000000)));
+        PutLanes(AOut + 8, EightDigitLanes(static_cast<std::uint32_t>(front % 100000000)));
+        return;
+    }
     for (; ACount > 8; ACount -= 8) {
-        PutEightDigits(AOut + ACount - 8, static_cast<std::uint32_t>(AValue % 100000000));
+        PutLanes(AOut + ACount - 8,
+                 EightDigitLanes(static_cast<std::uint32_t>(AValue % 100000000)));
         AValue /= 100000000;
     }
     auto rest = static_cast<std::uint32_t>(AValue);
@@ -141,26 +183,24 @@ void PutDigits(char* AOut, std::uint64_t AValue, int ACount) {
         *AOut = static_cast<char>('0' + rest);
 }
 
-// The number of digits of AValue < 10^10.
+// The number of digits of AValue: the bit length gives the count or one
+// more, and one comparison decides.
 int DigitCount(std::uint64_t AValue) {
-    int count = 1;
-    for (std::uint64_t bound = 10; count < 10 && AValue >= bound; bound *= 10)
-        ++count;
-    return count;
+    const std::uint64_t value = AValue | 1; // as many digits
+    const int guess = (std::bit_width(value) * 1233) >> 12;
+    return guess + 1 - (value < PowersOfTenWhole[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
-// The digits of AValue < 10^10; the end.
+// The digits of AValue < 10^10, and up to eight bytes more; the end.
 char* PutWhole(char* AOut, std::uint64_t AValue) {
-    if (AValue < 10) {
-        *AOut = static_cast<char>('0' + AValue);
-        return AOut + 1;
-    }
-    if (AValue < 100) {
-        PutPair(AOut, static_cast<std::uint32_t>(AValue));
-        return AOut + 2;
-    }
     const int length = DigitCount(AValue);
-    PutDigits(AOut, AValue, length);
+    if (length <= 8) {
+        PutLastDigits(AOut, static_cast<std::uint32_t>(AValue), length);
+    } else {
+        PutLastDigits(AOut, static_cast<std::uint32_t>(AValue / 100000000), length - 8);
+        PutLanes(AOut + length - 8,
+                 EightDigitLanes(static_cast<std::uint32_t>(AValue % 100000000)));
+    }
     return AOut + length;
 }
 
@@ -205,14 +245,20 @@ qsizetype WriteFewDecimals(double AValue, std::uint64_t ADigits, char (&ABuffer)
         *out++ = '-';
     out = PutWhole(out, digits / 100000);
     *out++ = '.';
-    PutPair(out, decimals / 1000);
-    PutPair(out + 2, decimals / 10 % 100);
-    out[4] = static_cast<char>('0' + decimals % 10);
-    const int zeros = decimals % 10000 == 0  ? 4
-                      : decimals % 1000 == 0 ? 3
-                      : decimals % 100 == 0  ? 2
-                      : decimals % 10 == 0   ? 1
-                                             : 0;
+    // The five decimals in the first lanes of eight: the zeros at their end
+    // and the three lanes after them are the zero bytes at the word's top.
+    const std::uint64_t lanes = EightDigitLanes(decimals * 1000);
+    PutLanes(out, lanes);
+    int zeros = 0;
+    if constexpr (LittleEndian) {
+        zeros = std::countl_zero(lanes) / 8 - 3;
+    } else {
+        zeros = decimals % 10000 == 0  ? 4
+                : decimals % 1000 == 0 ? 3
+                : decimals % 100 == 0  ? 2
+                : decimals % 10 == 0   ? 1
+                                       : 0;
+    }
     return out + MostDecimals - zeros - ABuffer;
 }
 
@@ -288,19 +334,6 @@ bool TryFullDigits(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
         static_cast<std::uint64_t>(low >> shift) + (((low & below) != 0 || !ends) ? 1 : 0);
     const auto last =
         static_cast<std::uint64_t>(high >> shift) - (((high & below) == 0 && !ends) ? 1 : 0);
-    // A number of few decimals reads back when it lies inside; the few-decimals
-    // way finds the same one.
-    const double magnitude = std::fabs(AValue);
-    if (magnitude >= 1e-3 && magnitude < 1e9) {
-        const double few = NearestWhole(magnitude * PowersOfTen[MostDecimals]);
-        const std::uint64_t scaled =
-            static_cast<std::uint64_t>(few) *
-            PowersOfTenWhole[static_cast<std::size_t>(scale.Decimals - MostDecimals)];
-        if (scaled >= first && scaled <= last) {
-            ALength = WriteFewDecimals(AValue, static_cast<std::uint64_t>(few), ABuffer);
-            return true;
-        }
-    }
     std::uint64_t digits = last / 10;
     int decimals = scale.Decimals;
     if (digits * 10 >= first) {
@@ -332,7 +365,9 @@ qsizetype ShortestDigits(double AValue, char (&ABuffer)[32]) {
     if (!std::isfinite(AValue))
         return 0;
     qsizetype length = 0;
-    if (TryFullDigits(AValue, ABuffer, length) || TryFewDecimals(AValue, ABuffer, length))
+    // Numbers of few decimals first: their test is one product and one
+    // quotient, and most fields of a record hold such numbers.
+    if (TryFewDecimals(AValue, ABuffer, length) || TryFullDigits(AValue, ABuffer, length))
         return length;
     // The shortest form of std::to_chars is exact by definition: reading it
     // gives AValue back, and it never depends on the C locale.
