@@ -120,7 +120,7 @@ void PutPair(char* AOut, std::uint32_t AValue) {
 // word, the first digit in the lowest byte: two four-digit halves, then four
 // pairs, then eight digits, each split done in all lanes at once (a quotient
 // by 100 or 10 as a product and a shift, exact in that range).
-std::uint64_t EightDigitLanes(std::uint32_t AValue) {
+[[gnu::always_inline]] inline std::uint64_t EightDigitLanes(std::uint32_t AValue) {
     std::uint64_t lanes = AValue / 10000 | std::uint64_t(AValue % 10000) << 32;
     std::uint64_t high = (lanes * 10486) >> 20 & 0x0000007F0000007FULL;
     lanes = high | (lanes - high * 100) << 16;
@@ -132,7 +132,7 @@ constexpr std::uint64_t DigitZeros = 0x3030303030303030ULL;
 constexpr bool LittleEndian = std::endian::native == std::endian::little;
 
 // The text of eight digit lanes, eight bytes.
-void PutLanes(char* AOut, std::uint64_t ALanes) {
+[[gnu::always_inline]] inline void PutLanes(char* AOut, std::uint64_t ALanes) {
     if constexpr (LittleEndian) {
         const std::uint64_t text = ALanes | DigitZeros;
         std::memcpy(AOut, &text, 8);
