@@ -1,5 +1,7 @@
 #include "places/ZoneOffsetText.h"
 
+#include "places/TwoDigits.h"
+
 #include <QRegularExpression>
 
 #include <cstdlib>
@@ -59,13 +61,11 @@ int WriteZoneOffsetText(int ASeconds, char* AOut) {
     // The offsets zones have: whole minutes, fewer than 100 hours.
     if (ASeconds % 60 == 0 && ASeconds > -100 * 3600 && ASeconds < 100 * 3600) {
         const int Minutes = (ASeconds < 0 ? -ASeconds : ASeconds) / 60;
-        const char Text[6] = {ASeconds < 0 ? '-' : '+',
-                              static_cast<char>('0' + Minutes / 600),
-                              static_cast<char>('0' + Minutes / 60 % 10),
-                              ':',
-                              static_cast<char>('0' + Minutes % 60 / 10),
-                              static_cast<char>('0' + Minutes % 10)};
-        std::memcpy(AOut, Text, sizeof Text);
+        const int Hours = Minutes / 60;
+        AOut[0] = ASeconds < 0 ? '-' : '+';
+        PutTwoDigits(AOut + 1, Hours);
+        AOut[3] = ':';
+        PutTwoDigits(AOut + 4, Minutes - Hours * 60);
         return 6;
     }
     const long long Magnitude = std::llabs(static_cast<long long>(ASeconds));

@@ -1,5 +1,6 @@
 #include "places/ZonedCalc.h"
 
+#include "places/TwoDigits.h"
 #include "places/ZoneOffsetText.h"
 #include "platform/DateTimeUtils.h"
 
@@ -226,16 +227,15 @@ int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut
         Put(8, Day, 2);
     }
     const auto Clock = static_cast<int>(InDay);
-    const auto PutTwo = [AOut](int At, int Value) {
-        AOut[At] = static_cast<char>('0' + Value / 10);
-        AOut[At + 1] = static_cast<char>('0' + Value % 10);
-    };
+    const int Hour = Clock / 3600;
+    const int InHour = Clock - Hour * 3600;
+    const int Minute = InHour / 60;
     AOut[10] = 'T';
-    PutTwo(11, Clock / 3600);
+    PutTwoDigits(AOut + 11, Hour);
     AOut[13] = ':';
-    PutTwo(14, Clock / 60 % 60);
+    PutTwoDigits(AOut + 14, Minute);
     AOut[16] = ':';
-    PutTwo(17, Clock % 60);
+    PutTwoDigits(AOut + 17, InHour - Minute * 60);
     return 19 + WriteZoneOffsetText(AOffsetSeconds, AOut + 19);
 }
 
