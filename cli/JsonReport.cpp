@@ -5,6 +5,7 @@
 #include "format/DisplayTable.h"
 #include "format/RecordFields.h"
 #include "places/ZoneOffsetText.h"
+#include "platform/FormatSettings.h"
 
 #include <QIODevice>
 #include <bit>
@@ -210,13 +211,14 @@ char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
     // one another.
     for (const std::size_t i : FTimeFields)
         DisplayTimeText(shown[i], AData, FTimeTexts[i]);
+    const QChar decimalSeparator = FormatSettings().DecimalSeparator;
     for (std::size_t i = 0; i < FDisplayKeys.size(); ++i) {
         const TDisplayField& field = shown[i];
         AAt = PutPiece(AAt, FDisplayKeys[i]);
         switch (field.Kind) {
         case TDisplayKind::dkNumber: {
             // Written in place between its quotes.
-            const int length = WriteDisplayNumberText(field, AData, AAt + 1);
+            const int length = WriteDisplayNumberText(field, AData, decimalSeparator, AAt + 1);
             if (length > 0) {
                 AAt[0] = '"';
                 AAt[length + 1] = '"';

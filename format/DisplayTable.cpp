@@ -3,6 +3,7 @@
 #include "format/FixedNumberText.h"
 #include "format/RecordFields.h"
 #include "format/StringUtils.h"
+#include "platform/FormatSettings.h"
 #include "platform/Language.h"
 
 #include <QCoreApplication>
@@ -273,12 +274,17 @@ std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& ADa
 }
 
 int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData, char* AOut) {
+    return WriteDisplayNumberText(AField, AData, FormatSettings().DecimalSeparator, AOut);
+}
+
+int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData,
+                           QChar ADecimalSeparator, char* AOut) {
     if (AField.Kind != TDisplayKind::dkNumber || AField.Format != TNumFloatFormat::ffFixed)
         return 0;
     // The record's value is a double, and so is the one shown for it.
     const double value = AField.Get(AData);
     return WriteFixedNumberText(ShownNumber(AField, value), AField.Digits, AField.Decimal,
-                                QChar(AField.ThSeparator), AOut);
+                                QChar(AField.ThSeparator), ADecimalSeparator, AOut);
 }
 
 QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {

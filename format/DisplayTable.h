@@ -71,6 +71,10 @@ std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& ADa
 // room for FixedNumberTextMax characters: its length, or 0 for every other
 // kind and for a text only DisplayText writes.
 int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData, char* AOut);
+// The same with the decimal separator of FormatSettings() given, for a
+// caller that writes many fields.
+int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData,
+                           QChar ADecimalSeparator, char* AOut);
 // The same text with every number through the exact decimal expansion (no
 // fast path), which DisplayText must match character for character.
 QString DisplayTextExact(const TDisplayField& AField, const TLumivoData& AData);

@@ -277,19 +277,24 @@ QString FixedNumberText(Extended AValue, int ADigits, int ADecimals, QChar AThSe
 
 int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
                          char* AOut) {
+    return WriteFixedNumberText(AValue, ADigits, ADecimals, AThSeparator,
+                                FormatSettings().DecimalSeparator, AOut);
+}
+
+int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
+                         QChar ADecimalSeparator, char* AOut) {
     // The digit limit 10^n - 1 is a double up to n = 15.
     const int integerDigits = ADigits - ADecimals;
     if (!FastFormat(ADigits, ADecimals) || integerDigits > 15 ||
         !(std::fabs(AValue) < DoubleDigitLimits[integerDigits]) || AThSeparator.unicode() >= 0x80) {
         return 0;
     }
-    const QChar DecimalSep = FormatSettings().DecimalSeparator;
     std::uint64_t Magnitude = 0;
-    if (!PlainSeparators(DecimalSep, AThSeparator) ||
+    if (!PlainSeparators(ADecimalSeparator, AThSeparator) ||
         !TryExactScaledRound(AValue, ADecimals, Magnitude)) {
         return 0;
     }
     return ComposeText<char>(std::signbit(AValue) && Magnitude != 0, Magnitude, ADecimals,
-                             static_cast<char>(DecimalSep.unicode()),
+                             static_cast<char>(ADecimalSeparator.unicode()),
                              static_cast<char>(AThSeparator.unicode()), AOut);
 }

@@ -17,6 +17,10 @@ QString FixedNumberText(Extended AValue, int ADigits, int ADecimals, QChar AThSe
 // exact expansion or a character beyond ASCII (AOut then holds nothing of use).
 inline constexpr int FixedNumberTextMax = 64;
 int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator, char* AOut);
+// The same with the decimal separator given, FormatSettings()' one for the
+// form above: a caller writing many texts reads the settings once.
+int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
+                         QChar ADecimalSeparator, char* AOut);
 
 // The same text, always through the exact decimal expansion.
 QString FixedNumberTextExact(Extended AValue, int ADigits, int ADecimals, QChar AThSeparator);
