@@ -193,6 +193,14 @@ int DigitCount(std::uint64_t AValue) {
 
 // The digits of AValue < 10^10, and up to eight bytes more; the end.
 char* PutWhole(char* AOut, std::uint64_t AValue) {
+    if (AValue < 10) {
+        *AOut = static_cast<char>('0' + AValue);
+        return AOut + 1;
+    }
+    if (AValue < 100) {
+        PutPair(AOut, static_cast<std::uint32_t>(AValue));
+        return AOut + 2;
+    }
     const int length = DigitCount(AValue);
     if (length <= 8) {
         PutLastDigits(AOut, static_cast<std::uint32_t>(AValue), length);
