@@ -132,8 +132,8 @@ TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
       FRecordTexts(RecordFields().size(), TNumberText{0, false, 0, {}}),
       FStarSigns(Pieces(NameTexts(12, StarSignAt))),
       FLunarPhases(Pieces(NameTexts(8, LunarPhaseAt))),
-      FZoneMember("}," + JsonMemberKey(u"zone") + JsonText(AZone) + "," +
-                  JsonMemberKey(u"offset")) {
+      FZoneMember("}," + JsonMemberKey(u"zone") + JsonText(AZone) + "," + JsonMemberKey(u"offset")),
+      FOffsetText(MakeOffsetText(0)) {
     const std::size_t names = std::max(LongestOf(FStarSigns), LongestOf(FLunarPhases));
     FBound = DateMember.size() + 12 + TimeMember.size() + 7 + RecordMember.size() +
              TotalSize(FRecordKeys) + FRecordKeys.size() * LongestNumber + DisplayMember.size() +
@@ -248,11 +248,18 @@ char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
     return AAt;
 }
 
+const TOffsetText& TJsonReport::OffsetText(int ASeconds) {
+    if (FOffsetText.Seconds != ASeconds)
+        FOffsetText = MakeOffsetText(ASeconds);
+    return FOffsetText;
+}
+
 char* TJsonReport::WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText) {
     for (std::size_t i = 0; i < FTimeKeys.size(); ++i) {
         AAt = PutPiece(AAt, FTimeKeys[i]);
+        const TOffsetText& offset = OffsetText(ADay.EventOffsetSeconds[i]);
         const int length = WriteLocalIsoText(ADay.Date, ADay.Data.*ZonedEventFields()[i].Field,
-                                             ADay.EventOffsetSeconds[i], AAt + 1, ADateText);
+                                             offset, AAt + 1, ADateText);
         if (length > 0) {
             AAt[0] = '"';
             AAt[length + 1] = '"';
@@ -279,8 +286,8 @@ void TJsonReport::WriteDay(const TCliDay& ADay) {
     at = Put(at, TimesMember);
     at = WriteTimes(at, ADay, fourDigitYear ? dateText : nullptr);
     at = Put(at, FZoneMember);
-    char offset[ZoneOffsetTextMax];
-    at = PutAscii(at, offset, WriteZoneOffsetText(ADay.OffsetSeconds, offset));
+    const TOffsetText& offset = OffsetText(ADay.OffsetSeconds);
+    at = PutAscii(at, offset.Text, offset.Length);
     at = Put(at, "}\n", 2);
     FHeld = static_cast<std::size_t>(at - FLine.data());
     if (FHeld >= FlushSize)

@@ -6,6 +6,7 @@
 // null when missing), "zone" (the IANA id or the fixed offset) and "offset"
 // (the offset at the date's time).
 #include "cli/CliReport.h"
+#include "places/ZonedCalc.h"
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,8 @@ private:
     static std::vector<TPiece> Pieces(const std::vector<std::string>& ATexts);
     // Writes the lines held and starts over.
     void WriteLines();
+    // The offset's text, made again only when the offset changes.
+    const TOffsetText& OffsetText(int ASeconds);
 
     QTextStream& FOut;
     // The lines not yet written as UTF-8, and room for the next one: FBound
@@ -74,4 +77,6 @@ private:
     std::vector<TPiece> FStarSigns;   // 12
     std::vector<TPiece> FLunarPhases; // 8
     const std::string FZoneMember;    // "},\"zone\":\"Europe/Berlin\",\"offset\":"
+    // The text of the offset the last time was written in.
+    TOffsetText FOffsetText;
 };

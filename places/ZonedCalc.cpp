@@ -186,7 +186,18 @@ qint64 WallClockSeconds(double AHours) {
     return static_cast<qint64>(std::floor(MSecs / 1000));
 }
 
+TOffsetText MakeOffsetText(int ASeconds) {
+    TOffsetText Offset{ASeconds, 0, {}};
+    Offset.Length = WriteZoneOffsetText(ASeconds, Offset.Text);
+    return Offset;
+}
+
 int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut,
+                      const char* ADateText) {
+    return WriteLocalIsoText(ADate, AHours, MakeOffsetText(AOffsetSeconds), AOut, ADateText);
+}
+
+int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, char* AOut,
                       const char* ADateText) {
     if (!std::isfinite(AHours) || !ADate.isValid()) {
         return 0;
@@ -213,7 +224,7 @@ int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut
         if (!Date.isValid() || Year < 1 || Year > 9999) {
             const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
             const QByteArray Text = (Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-                                     ZoneOffsetText(AOffsetSeconds))
+                                     ZoneOffsetText(AOffset.Seconds))
                                         .toLatin1();
             const auto Length = static_cast<int>(std::min<qsizetype>(Text.size(), LocalIsoTextMax));
             std::memcpy(AOut, Text.constData(), static_cast<std::size_t>(Length));
@@ -236,7 +247,8 @@ int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut
     PutTwoDigits(AOut + 14, Minute);
     AOut[16] = ':';
     PutTwoDigits(AOut + 17, InHour - Minute * 60);
-    return 19 + WriteZoneOffsetText(AOffsetSeconds, AOut + 19);
+    std::memcpy(AOut + 19, AOffset.Text, sizeof AOffset.Text);
+    return 19 + AOffset.Length;
 }
 
 QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {

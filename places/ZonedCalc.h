@@ -3,6 +3,7 @@
 // each event in the wall-clock time of its own instant.
 #include "engine/Lumivo.h"
 #include "places/ZoneDay.h"
+#include "places/ZoneOffsetText.h"
 #include "places/ZoneOffsets.h"
 #include "places/ZoneSpec.h"
 #include "places/ZoneTime.h"
@@ -53,6 +54,16 @@ QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds);
 // text of most events' date, written once for all of them).
 inline constexpr int LocalIsoTextMax = 64;
 int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut,
+                      const char* ADateText = nullptr);
+// An offset with its text («+02:00»), made once for the many times written in it.
+struct TOffsetText {
+    int Seconds;
+    int Length;
+    char Text[ZoneOffsetTextMax];
+};
+TOffsetText MakeOffsetText(int ASeconds);
+// The same text as WriteLocalIsoText in the offset of AOffset.
+int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, char* AOut,
                       const char* ADateText = nullptr);
 
 // The record for wall-clock time ATime on ADate in AZone, at the place
