@@ -52,7 +52,8 @@ bool IsPlainSeparator(QChar AChar) {
 // The value times 10^ADecimals rounded half away from zero, exactly, for a
 // value that is a double: its mantissa times 5^ADecimals is a whole number
 // of at most 67 bits, and the binary exponent left over only shifts it.
-bool TryExactScaledRound(double AValue, int ADecimals, std::uint64_t& AMagnitude) {
+[[gnu::always_inline]] inline bool TryExactScaledRound(double AValue, int ADecimals,
+                                                       std::uint64_t& AMagnitude) {
     const auto bits = std::bit_cast<std::uint64_t>(std::fabs(AValue));
     const int biased = static_cast<int>(bits >> 52);
     if (bits == 0) {
@@ -161,8 +162,8 @@ void SplitDecimals(std::uint64_t AMagnitude, std::uint64_t& AWhole, std::uint32_
     AFraction = static_cast<std::uint32_t>(AMagnitude % unit);
 }
 
-void SplitDecimals(std::uint64_t AMagnitude, int ADecimals, std::uint64_t& AWhole,
-                   std::uint32_t& AFraction) {
+[[gnu::always_inline]] inline void SplitDecimals(std::uint64_t AMagnitude, int ADecimals,
+                                                 std::uint64_t& AWhole, std::uint32_t& AFraction) {
     switch (ADecimals) {
     case 0:
         return SplitDecimals<0>(AMagnitude, AWhole, AFraction);
@@ -234,7 +235,7 @@ int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar A
 }
 
 // Whether the separators leave the fast path's text unambiguous.
-bool PlainSeparators(QChar ADecimalSep, QChar AThSeparator) {
+[[gnu::always_inline]] inline bool PlainSeparators(QChar ADecimalSep, QChar AThSeparator) {
     return IsPlainSeparator(ADecimalSep) && AThSeparator != ADecimalSep &&
            !AThSeparator.isDigit() && AThSeparator != u'-';
 }
