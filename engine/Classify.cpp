@@ -26,11 +26,13 @@ std::int32_t PhaseIndexOf(double F) {
 }
 
 TStarSign StarSignOf(double LonDegrees) {
-    const double n = std::trunc(LonDegrees / 30);
-    if (!(n >= 0 && n < 12)) {
+    // The conversion truncates as std::trunc would; a quotient in (-1, 0)
+    // truncates to the first sign, which the range test gives as well.
+    const double Signs = LonDegrees / 30;
+    if (!(Signs >= 0 && Signs < 12)) {
         return TStarSign::ssAries;
     }
-    return static_cast<TStarSign>(static_cast<std::uint8_t>(n));
+    return static_cast<TStarSign>(static_cast<std::uint8_t>(Signs));
 }
 
 TLunarPhase LunarPhaseOf(std::int32_t PhaseIndex) {
