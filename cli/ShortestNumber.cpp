@@ -14,6 +14,12 @@ namespace {
 constexpr int MostDecimals = 5;
 constexpr double PowersOfTen[MostDecimals + 1] = {1, 10, 100, 1e3, 1e4, 1e5};
 
+// The whole part of 0 <= AValue < 2^63 through the signed conversion, one
+// instruction where the unsigned one takes several.
+std::uint64_t WholeOf(double AValue) {
+    return static_cast<std::uint64_t>(static_cast<std::int64_t>(AValue));
+}
+
 // The whole number nearest to AValue (0 <= AValue < 2^52).
 double NearestWhole(double AValue) {
     constexpr double Shift = 0x1p52;
@@ -235,7 +241,7 @@ qsizetype WriteDecimal(double AValue, std::uint64_t ADigits, int ADecimals, char
     char* out = AOut;
     if (std::signbit(AValue))
         *out++ = '-';
-    return WriteFixed(out, ADigits, ADecimals, static_cast<std::uint64_t>(magnitude)) - AOut;
+    return WriteFixed(out, ADigits, ADecimals, WholeOf(magnitude)) - AOut;
 }
 
 // The text of ADigits / 10^5, the shortest digits of AValue (at least 1e-3).
@@ -284,7 +290,7 @@ bool TryFewDecimals(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
     double whole = 0;
     if (!TryDecimals(magnitude, MostDecimals, whole))
         return false;
-    ALength = WriteFewDecimals(AValue, static_cast<std::uint64_t>(whole), ABuffer);
+    ALength = WriteFewDecimals(AValue, WholeOf(whole), ABuffer);
     return true;
 }
 

@@ -31,11 +31,13 @@ unsigned PlatformSecondOfDay(double Hours) {
 // whole number with ties to the even one, taken modulo one day; truncating
 // and comparing the fraction is exact below 2^52 and needs no rounding mode.
 unsigned RecordSecondOfDay(double Hours) {
+    // Signed conversions both ways: a product below 2^52 is a signed number
+    // too, and those convert in one instruction.
     const double Scaled = Hours / 24 * MSecsPerDay;
-    const auto Whole = static_cast<std::uint64_t>(Scaled);
+    const auto Whole = static_cast<std::int64_t>(Scaled);
     const double Fraction = Scaled - static_cast<double>(Whole);
     const bool Up = Fraction > 0.5 || (Fraction == 0.5 && (Whole & 1) != 0);
-    return static_cast<unsigned>((Whole + (Up ? 1 : 0)) / 1000 % 86400);
+    return static_cast<unsigned>(static_cast<std::uint64_t>(Whole + (Up ? 1 : 0)) / 1000 % 86400);
 }
 
 static_assert(WholeMSecsPerDay == 1000 * 86400);
