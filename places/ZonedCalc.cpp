@@ -197,6 +197,47 @@ int WriteLocalIsoText(QDate ADate, double AHours, int AOffsetSeconds, char* AOut
     return WriteLocalIsoText(ADate, AHours, MakeOffsetText(AOffsetSeconds), AOut, ADateText);
 }
 
+namespace {
+
+// "yyyy-MM-dd" of ADate written digit by digit; false (nothing of use
+// written) for the years it does not write with four digits.
+[[gnu::noinline]] bool WriteIsoDate(QDate ADate, char* AOut) {
+    // One calendar conversion for all three parts (each of year(), month()
+    // and day() makes its own).
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+    ADate.getDate(&Year, &Month, &Day);
+    if (!ADate.isValid() || Year < 1 || Year > 9999) {
+        return false;
+    }
+    const auto Put = [AOut](int At, int Value, int Width) {
+        for (int i = Width - 1; i >= 0; --i, Value /= 10) {
+            AOut[At + i] = static_cast<char>('0' + Value % 10);
+        }
+    };
+    Put(0, Year, 4);
+    AOut[4] = '-';
+    Put(5, Month, 2);
+    AOut[7] = '-';
+    Put(8, Day, 2);
+    return true;
+}
+
+// The whole text through Qt, for the years beyond four digits.
+[[gnu::noinline]] int WriteWideIsoText(QDate ADate, qint64 ASeconds, const TOffsetText& AOffset,
+                                       char* AOut) {
+    const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(ASeconds);
+    const QByteArray Text =
+        (Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + ZoneOffsetText(AOffset.Seconds))
+            .toLatin1();
+    const auto Length = static_cast<int>(std::min<qsizetype>(Text.size(), LocalIsoTextMax));
+    std::memcpy(AOut, Text.constData(), static_cast<std::size_t>(Length));
+    return Length;
+}
+
+} // namespace
+
 int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, char* AOut,
                       const char* ADateText) {
     if (!std::isfinite(AHours) || !ADate.isValid()) {
@@ -206,36 +247,12 @@ int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, ch
     // Whole days and the seconds of the day, both as QDateTime::addSecs counts them.
     const qint64 Days = FloorDivide(Seconds, SecondsPerDay);
     const qint64 InDay = Seconds - Days * SecondsPerDay;
-    const auto Put = [AOut](int At, qint64 Value, int Width) {
-        for (int i = Width - 1; i >= 0; --i, Value /= 10) {
-            AOut[At + i] = static_cast<char>('0' + Value % 10);
-        }
-    };
+    // Most events lie on the date itself, whose text the caller has; the
+    // rare ways stay out of this one.
     if (Days == 0 && ADateText != nullptr) {
         std::memcpy(AOut, ADateText, 10);
-    } else {
-        const QDate Date = ADate.addDays(Days);
-        // One calendar conversion for all three parts (each of year(), month()
-        // and day() makes its own).
-        int Year = 0;
-        int Month = 0;
-        int Day = 0;
-        Date.getDate(&Year, &Month, &Day);
-        if (!Date.isValid() || Year < 1 || Year > 9999) {
-            const QDateTime Wall = QDateTime(ADate, QTime(0, 0), QTimeZone::utc()).addSecs(Seconds);
-            const QByteArray Text = (Wall.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) +
-                                     ZoneOffsetText(AOffset.Seconds))
-                                        .toLatin1();
-            const auto Length = static_cast<int>(std::min<qsizetype>(Text.size(), LocalIsoTextMax));
-            std::memcpy(AOut, Text.constData(), static_cast<std::size_t>(Length));
-            return Length;
-        }
-        // "yyyy-MM-dd" written digit by digit: a JSON line has twelve of them.
-        Put(0, Year, 4);
-        AOut[4] = '-';
-        Put(5, Month, 2);
-        AOut[7] = '-';
-        Put(8, Day, 2);
+    } else if (!WriteIsoDate(ADate.addDays(Days), AOut)) {
+        return WriteWideIsoText(ADate, Seconds, AOffset, AOut);
     }
     const auto Clock = static_cast<int>(InDay);
     const int Hour = Clock / 3600;
