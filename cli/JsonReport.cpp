@@ -185,7 +185,10 @@ char* TJsonReport::WriteRecord(char* AAt, const TLumivoData& AData) {
     // Every value is a number here, signs and the phase as their index; a
     // missing event is null. A value as on the line before keeps its text.
     const auto fields = RecordFields();
-    for (std::size_t i = 0; i < FRecordKeys.size(); ++i) {
+    // The count read once: to the compiler a byte of the line could be any
+    // member, and so it is in each of these loops.
+    const std::size_t count = FRecordKeys.size();
+    for (std::size_t i = 0; i < count; ++i) {
         AAt = PutPiece(AAt, FRecordKeys[i]);
         const double value = fields[i].Get(AData);
         TNumberText& text = FRecordTexts[i];
@@ -212,7 +215,8 @@ char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
     for (const std::size_t i : FTimeFields)
         DisplayTimeText(shown[i], AData, FTimeTexts[i]);
     const QChar decimalSeparator = FormatSettings().DecimalSeparator;
-    for (std::size_t i = 0; i < FDisplayKeys.size(); ++i) {
+    const std::size_t count = FDisplayKeys.size();
+    for (std::size_t i = 0; i < count; ++i) {
         const TDisplayField& field = shown[i];
         AAt = PutPiece(AAt, FDisplayKeys[i]);
         switch (field.Kind) {
@@ -255,7 +259,8 @@ const TOffsetText& TJsonReport::OffsetText(int ASeconds) {
 }
 
 char* TJsonReport::WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText) {
-    for (std::size_t i = 0; i < FTimeKeys.size(); ++i) {
+    const std::size_t count = FTimeKeys.size();
+    for (std::size_t i = 0; i < count; ++i) {
         AAt = PutPiece(AAt, FTimeKeys[i]);
         const TOffsetText& offset = OffsetText(ADay.EventOffsetSeconds[i]);
         const int length = WriteLocalIsoText(ADay.Date, ADay.Data.*ZonedEventFields()[i].Field,
