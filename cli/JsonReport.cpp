@@ -283,7 +283,14 @@ void TJsonReport::WriteDay(const TCliDay& ADay) {
     at = fourDigitYear ? PutAscii(at, dateText, 10)
                        : AppendText(at, JsonText(ADay.Date.toString(QStringLiteral("yyyy-MM-dd"))));
     at = Put(at, TimeMember);
-    at = AppendText(at, ClockText(ADay.Time));
+    // The same wall-clock time on most dates: its text is kept.
+    if (!FClockKnown || ADay.Time != FClock) {
+        FClock = ADay.Time;
+        FClockKnown = true;
+        FClockText = Piece(ClockText(ADay.Time));
+    }
+    // "HH:mm" has the room the line keeps for it; any other text grows the line.
+    at = FClockText.Length <= 7 ? PutPiece(at, FClockText) : AppendText(at, ClockText(ADay.Time));
     at = Put(at, RecordMember);
     at = WriteRecord(at, ADay.Data);
     at = Put(at, DisplayMember);

@@ -77,6 +77,10 @@ private:
     std::vector<TPiece> FStarSigns;   // 12
     std::vector<TPiece> FLunarPhases; // 8
     const std::string FZoneMember;    // "},\"zone\":\"Europe/Berlin\",\"offset\":"
+    // The wall-clock time of the line before and its text, "\"12:00\"".
+    QTime FClock;
+    bool FClockKnown = false;
+    TPiece FClockText{};
     // The text of the offset the last time was written in.
     TOffsetText FOffsetText;
 };
