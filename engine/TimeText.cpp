@@ -63,40 +63,43 @@ void PutPair(char* Out, unsigned Value) {
     std::memcpy(Out, ClockPairs + 2 * Value, 2);
 }
 
-// "hh:mm" of the second of the day rounded to the minute; 23:59:30 and later
-// is the next day's midnight.
-TTimeText ShortClockText(unsigned Second) {
+// "hh:mm" of the second of the day rounded to the minute (23:59:30 and later
+// is the next day's midnight) into T, its separator and end already there.
+void PutShortClock(TTimeText& T, unsigned Second) {
     unsigned Minute = (Second + 30) / 60;
     if (Minute == 24 * 60) {
         Minute = 0;
     }
-    TTimeText T{{0, 0, ':', 0, 0, '\0'}, 5};
     PutPair(T.Text, Minute / 60);
     PutPair(T.Text + 3, Minute % 60);
-    return T;
 }
 
-// "hh:mm:ss" of the second of the day.
-TTimeText LongClockText(unsigned Second) {
+// "hh:mm:ss" of the second of the day likewise.
+void PutLongClock(TTimeText& T, unsigned Second) {
     const unsigned Hour = Second / 3600;
     const unsigned InHour = Second - Hour * 3600;
     const unsigned Minute = InHour / 60;
-    TTimeText T{{0, 0, ':', 0, 0, ':', 0, 0, '\0'}, 8};
     PutPair(T.Text, Hour);
     PutPair(T.Text + 3, Minute);
     PutPair(T.Text + 6, InHour - Minute * 60);
-    return T;
 }
 
 } // namespace
 
 TTimeText HoursToTimeText(bool Short, double Hours) {
+    // The text of a missing time, whose digits a clock writes over.
+    TTimeText T = Short ? TTimeText{"--:--", 5} : TTimeText{"--:--:--", 8};
     if (!std::isfinite(Hours)) {
-        return Short ? TTimeText{"--:--", 5} : TTimeText{"--:--:--", 8};
+        return T;
     }
     const unsigned Second =
         IsRecordHours(Hours) ? RecordSecondOfDay(Hours) : PlatformSecondOfDay(Hours);
-    return Short ? ShortClockText(Second) : LongClockText(Second);
+    if (Short) {
+        PutShortClock(T, Second);
+    } else {
+        PutLongClock(T, Second);
+    }
+    return T;
 }
 
 std::string HoursToTimeStr(bool Short, double Hours) {
