@@ -358,6 +358,19 @@ void TZonedAlmanac::CalcDayFromZone(QDate ADate, QTime ATime, TZonedAlmanacDay& 
     ADay.EventOffsetSeconds = Zoned.EventOffsetSeconds;
 }
 
+bool TZonedAlmanac::TryDayStart(qint64 ANaiveMidnight, qint64& AStart) {
+    if (!FDayStartKnown || FDayStartMidnight != ANaiveMidnight) {
+        if (!FOffsets.TryDayStart(ANaiveMidnight, FDayStart)) {
+            FDayStartKnown = false;
+            return false;
+        }
+        FDayStartKnown = true;
+        FDayStartMidnight = ANaiveMidnight;
+    }
+    AStart = FDayStart;
+    return true;
+}
+
 int TZonedAlmanac::LowestOffset(QDate ADate) {
     // The year of the date before keeps its answer for all its dates.
     const qint64 Day = ADate.toJulianDay();
@@ -395,8 +408,8 @@ void TZonedAlmanac::CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
     // The zone day of the moment's date.
     qint64 DayStart = 0;
     qint64 DayEnd = 0;
-    if (!FOffsets.TryDayStart(NaiveMidnight(Date), DayStart) ||
-        !FOffsets.TryDayStart(NaiveMidnight(Date) + SecondsPerDay, DayEnd)) {
+    if (!TryDayStart(NaiveMidnight(Date), DayStart) ||
+        !TryDayStart(NaiveMidnight(Date) + SecondsPerDay, DayEnd)) {
         CalcDayFromZone(ADate, ATime, ADay);
         return;
     }

@@ -103,6 +103,8 @@ private:
     void CalcDayFromZone(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay);
     // LowestZoneOffset of ADate's year, asked once per year of the run.
     int LowestOffset(QDate ADate);
+    // FOffsets.TryDayStart, the last answer kept.
+    bool TryDayStart(qint64 ANaiveMidnight, qint64& AStart);
 
     double FLat;
     double FLon;
@@ -110,6 +112,11 @@ private:
     TZoneSpec FZone;
     double FDeltaT;
     TZoneOffsets FOffsets;
+    // The zone day start found last and the naive midnight it is for: the
+    // end of one date's day is the start of the next one's.
+    bool FDayStartKnown = false;
+    qint64 FDayStartMidnight = 0;
+    qint64 FDayStart = 0;
     qint64 FYearFirstDay = 0; // the Julian days of the year last asked about
     qint64 FYearEndDay = 0;
     int FYearLowest = 0;
