@@ -5,22 +5,20 @@
 #include "engine/EventSteps.h"
 
 #include <cmath>
-#include <limits>
 
 namespace LumivoEngine {
 
 namespace {
 
 constexpr int DayCount = SearchDayCount;
-constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// The earliest zone times so far of the zone day's events, NaN where none is
-// found yet; rise and set (or morning and evening) share a pair.
+// The earliest zone times so far of the zone day's events, from NoZoneTimes
+// on; rise and set (or morning and evening) share a pair.
 struct TBestTimes {
-    TPair SunRiseSet = PairOf(NaN);
-    TPair Twilights[SunAltitudeCount - 1] = {PairOf(NaN), PairOf(NaN), PairOf(NaN)};
-    TPair MoonRiseSet = PairOf(NaN);
-    TPair Transits = PairOf(NaN); // the Sun's and the Moon's
+    TPair SunRiseSet = NoZoneTimes();
+    TPair Twilights[SunAltitudeCount - 1] = {NoZoneTimes(), NoZoneTimes(), NoZoneTimes()};
+    TPair MoonRiseSet = NoZoneTimes();
+    TPair Transits = NoZoneTimes(); // the Sun's and the Moon's
     // Whether the day itself has no rise and set, the Sun's and the Moon's.
     bool SunNoEvent = false, MoonNoEvent = false;
 };
@@ -65,32 +63,37 @@ void TakeHorizonEvents(const TSearchUTDay& Day, const TSearchUTDay& Next, const 
     Best.Transits = TakeEarlier(Zone, DayIndex, Times.Transits, Best.Transits);
 }
 
-void StoreSunEvents(const TBestTimes& Best, TSunEvents& Times) {
+void StoreSunEvents(const TBestTimes& Best, TPair Transits, TSunEvents& Times) {
+    const TPair RiseSet = ZoneTimesOrNaN(Best.SunRiseSet);
+    const TPair Civil = ZoneTimesOrNaN(Best.Twilights[0]);
+    const TPair Nautical = ZoneTimesOrNaN(Best.Twilights[1]);
+    const TPair Astronomical = ZoneTimesOrNaN(Best.Twilights[2]);
     Times.NoEvent = Best.SunNoEvent;
-    Times.Rise = Best.SunRiseSet[0];
-    Times.Transit = Best.Transits[0];
-    Times.Set = Best.SunRiseSet[1];
-    Times.CivilTwilightMorning = Best.Twilights[0][0];
-    Times.CivilTwilightEvening = Best.Twilights[0][1];
-    Times.NauticalTwilightMorning = Best.Twilights[1][0];
-    Times.NauticalTwilightEvening = Best.Twilights[1][1];
-    Times.AstronomicalTwilightMorning = Best.Twilights[2][0];
-    Times.AstronomicalTwilightEvening = Best.Twilights[2][1];
+    Times.Rise = RiseSet[0];
+    Times.Transit = Transits[0];
+    Times.Set = RiseSet[1];
+    Times.CivilTwilightMorning = Civil[0];
+    Times.CivilTwilightEvening = Civil[1];
+    Times.NauticalTwilightMorning = Nautical[0];
+    Times.NauticalTwilightEvening = Nautical[1];
+    Times.AstronomicalTwilightMorning = Astronomical[0];
+    Times.AstronomicalTwilightEvening = Astronomical[1];
 }
 
-void StoreMoonEvents(const TBestTimes& Best, TMoonEvents& Times) {
+void StoreMoonEvents(const TBestTimes& Best, TPair Transits, TMoonEvents& Times) {
+    const TPair RiseSet = ZoneTimesOrNaN(Best.MoonRiseSet);
     Times.NoEvent = Best.MoonNoEvent;
-    Times.Rise = Best.MoonRiseSet[0];
-    Times.Transit = Best.Transits[1];
-    Times.Set = Best.MoonRiseSet[1];
+    Times.Rise = RiseSet[0];
+    Times.Transit = Transits[1];
+    Times.Set = RiseSet[1];
 }
 
 } // namespace
 
 double SelectDayEvent(double Zone, double Previous, double Current, double Next) {
-    TPair Best = TakeEarlier(Zone, 0, PairOf(Previous), PairOf(NaN));
+    TPair Best = TakeEarlier(Zone, 0, PairOf(Previous), NoZoneTimes());
     Best = TakeEarlier(Zone, 1, PairOf(Current), Best);
-    return TakeEarlier(Zone, 2, PairOf(Next), Best)[0];
+    return ZoneTimesOrNaN(TakeEarlier(Zone, 2, PairOf(Next), Best))[0];
 }
 
 double StartOfUTDay(double JD0) {
@@ -104,8 +107,9 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
         TakeHorizonEvents(*Days[d], *Days[d + 1], Place, Zone, d, Best);
         TakeTwilights(*Days[d], *Days[d + 1], Place, Zone, d, Best);
     }
-    StoreSunEvents(Best, SunTimes);
-    StoreMoonEvents(Best, MoonTimes);
+    const TPair Transits = ZoneTimesOrNaN(Best.Transits);
+    StoreSunEvents(Best, Transits, SunTimes);
+    StoreMoonEvents(Best, Transits, MoonTimes);
 }
 
 void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,

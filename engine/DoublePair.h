@@ -56,6 +56,10 @@ inline TPairMask Less(TPair a, TPair b) {
 inline TPairMask LessEqual(TPair a, TPair b) {
     return _mm_cmple_pd(a, b);
 }
+// Lane by lane a where a < b, else b (b also where either is NaN).
+inline TPair MinPair(TPair a, TPair b) {
+    return _mm_min_pd(a, b);
+}
 inline TPairMask And(TPairMask a, TPairMask b) {
     return _mm_and_pd(a, b);
 }
@@ -99,6 +103,9 @@ inline TPairMask Less(TPair a, TPair b) {
 }
 inline TPairMask LessEqual(TPair a, TPair b) {
     return MaskOf(a[0] <= b[0], a[1] <= b[1]);
+}
+inline TPair MinPair(TPair a, TPair b) {
+    return TPair{a[0] < b[0] ? a[0] : b[0], a[1] < b[1] ? a[1] : b[1]};
 }
 inline TPair BitsOf(std::uint64_t First, std::uint64_t Second) {
     const std::uint64_t Bits[2] = {First, Second};

@@ -9,6 +9,7 @@
 #include "engine/TimeScales.h"
 
 #include <cmath>
+#include <limits>
 
 namespace LumivoEngine {
 
@@ -29,6 +30,9 @@ namespace StepConstants {
 [[gnu::visibility("hidden")]] extern const TPairConstant HoursPerRadian;
 [[gnu::visibility(
     "hidden")]] extern const TPairConstant RiseOffset; // 24 hours to the rise, -0 to the set
+// What the selection's days before, of and after the zone day add to their
+// hours: -24, -0 and 24.
+[[gnu::visibility("hidden")]] extern const TPairConstant DayShifts[3];
 } // namespace StepConstants
 
 // Remainder of t by 24 with the sign of t. Below 48 hours the truncated
@@ -124,21 +128,27 @@ inline TPair SiderealToUTFromOrigin(double T0, TPair GST) {
 
 // The zone times of raw universal times v of the selection's day DayIndex (0
 // the day before, 1 the day itself, 2 the day after); the day before and the
-// day after count their hours from their own 0 h.
+// day after count their hours from their own 0 h. The day itself adds -0 to
+// v, which changes no value.
 inline TPair CandidateZoneTimes(double Zone, int DayIndex, TPair v) {
-    if (DayIndex == 0) {
-        return PairOf(Zone) + (v - PairOf(StepConstants::Day));
-    }
-    return DayIndex == 2 ? PairOf(Zone) + (v + PairOf(StepConstants::Day)) : PairOf(Zone) + v;
+    return PairOf(Zone) + (v + PairOf(StepConstants::DayShifts[DayIndex]));
 }
-// Where a zone time lies in the zone's calendar day, 0 <= t < 24.
-inline TPairMask InZoneDay(TPair ZoneTime) {
-    return And(GreaterEqual(ZoneTime, PairOf(0)), Less(ZoneTime, PairOf(StepConstants::Day)));
+// The best zone times of a day before any is taken: 24 hours, above every
+// time of the zone's calendar day 0 <= t < 24.
+inline TPair NoZoneTimes() {
+    return PairOf(StepConstants::Day);
 }
-// The zone times that lie in the zone's day and before the best so far (NaN:
-// none yet), else the best so far, lane by lane and without a branch.
+// The zone times that lie in the zone's day and before the best so far (from
+// NoZoneTimes on), else the best so far, lane by lane and without a branch. A
+// time before the day is made NaN, which the minimum never takes; a time from
+// 24 hours on is never below the best.
 inline TPair Earlier(TPair ZoneTime, TPair Best) {
-    return SelectPair(AndNot(GreaterEqual(ZoneTime, Best), InZoneDay(ZoneTime)), ZoneTime, Best);
+    return MinPair(Or(ZoneTime, Less(ZoneTime, PairOf(0))), Best);
+}
+// The best zone times with NaN where none was taken.
+inline TPair ZoneTimesOrNaN(TPair Best) {
+    return SelectPair(Less(Best, PairOf(StepConstants::Day)), Best,
+                      PairOf(std::numeric_limits<double>::quiet_NaN()));
 }
 
 } // namespace LumivoEngine

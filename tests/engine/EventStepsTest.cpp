@@ -124,10 +124,11 @@ TEST(EventSteps, EarlierKeepsTheEarliestTimeOfTheZoneDay) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(testing::Message() << c.Times[0] << " " << c.Times[1] << " " << c.Times[2]);
         // The second lane takes the times in the other order.
-        TPair Best = PairOf(NaN);
+        TPair Best = NoZoneTimes();
         for (int i = 0; i < 3; ++i) {
             Best = Earlier(TPair{c.Times[i], c.Times[2 - i]}, Best);
         }
+        Best = ZoneTimesOrNaN(Best);
         for (const double Got : {Best[0], Best[1]}) {
             if (std::isnan(c.Expected)) {
                 EXPECT_TRUE(std::isnan(Got));
