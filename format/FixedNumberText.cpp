@@ -153,6 +153,35 @@ template <class TChar> void PutTriple(TChar* AText, std::uint32_t AValue, int AC
     }
 }
 
+// The digits of AValue < 1000 without leading zeros ("0" for 0); their count.
+template <class TChar> int PutFirstGroup(TChar* AText, std::uint32_t AValue) {
+    const int digits = AValue >= 100 ? 3 : AValue >= 10 ? 2 : 1;
+    PutTriple(AText, AValue, digits);
+    return digits;
+}
+
+// The digits of AWhole >= 1000 in groups of three from the right, AThSeparator
+// (when not 0) between them; their count. Apart from the one-group way, which
+// most fields take.
+template <class TChar>
+[[gnu::noinline]] int PutGroups(TChar* AText, std::uint64_t AWhole, TChar AThSeparator) {
+    std::uint32_t groups[7]; // below 2^64: at most seven
+    int count = 0;
+    do {
+        groups[count++] = static_cast<std::uint32_t>(AWhole % 1000);
+        AWhole /= 1000;
+    } while (AWhole != 0);
+    int n = PutFirstGroup(AText, groups[count - 1]);
+    for (int i = count - 2; i >= 0; --i) {
+        if (AThSeparator != 0) {
+            AText[n++] = AThSeparator;
+        }
+        PutTriple(AText + n, groups[i], 3);
+        n += 3;
+    }
+    return n;
+}
+
 // AMagnitude split into its whole part and its ADecimals (0..6) decimals,
 // each quotient by a constant.
 template <int Decimals>
@@ -194,29 +223,13 @@ int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar A
     std::uint64_t whole = 0;
     std::uint32_t fraction = 0;
     SplitDecimals(AMagnitude, ADecimals, whole, fraction);
-    // The groups of three from the last; the integer part is at least "0".
-    std::uint32_t groups[8];
-    int count = 0;
-    do {
-        groups[count++] = static_cast<std::uint32_t>(whole % 1000);
-        whole /= 1000;
-    } while (whole != 0);
     const bool grouped = AThSeparator != 0;
     int n = 0;
     if (ANegative) {
         AText[n++] = '-';
     }
-    const std::uint32_t first = groups[count - 1];
-    const int firstDigits = first >= 100 ? 3 : first >= 10 ? 2 : 1;
-    PutTriple(AText + n, first, firstDigits);
-    n += firstDigits;
-    for (int i = count - 2; i >= 0; --i) {
-        if (grouped) {
-            AText[n++] = AThSeparator;
-        }
-        PutTriple(AText + n, groups[i], 3);
-        n += 3;
-    }
+    n += whole < 1000 ? PutFirstGroup(AText + n, static_cast<std::uint32_t>(whole))
+                      : PutGroups(AText + n, whole, AThSeparator);
     if (ADecimals > 0) {
         AText[n++] = ADecimalSep;
         const std::uint32_t six = fraction * SixDecimalScales[ADecimals];
