@@ -3,6 +3,7 @@
 #include "engine/DayEvents.h"
 
 #include "engine/EventSteps.h"
+#include "engine/HorizonSteps.h"
 
 #include <cmath>
 

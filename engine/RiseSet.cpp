@@ -3,6 +3,7 @@
 
 #include "engine/Constants.h"
 #include "engine/EventSteps.h"
+#include "engine/HorizonSteps.h"
 #include "engine/TimeScales.h"
 
 #include <cmath>
@@ -14,69 +15,6 @@ namespace LumivoEngine {
 namespace {
 
 constexpr double SecondsPerRadian = 13750.987083139757;
-
-bool IsHorizon(double H0) {
-    return std::fabs(H0) <= 1e-12;
-}
-
-// Semi-diameter, parallax and refraction at the horizon; no correction for twilights.
-double HorizonCorrection(const TSearchPosition& B1, double H0) {
-    return IsHorizon(H0) ? B1.Diameter / 2 - B1.Parallax + HorizonRefraction : 0.0;
-}
-
-// Hours by which the refracted upper limb leads the centre at rise and set.
-double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B2,
-                             const TPlace& Place, double x) {
-    if (x == 0) {
-        return 0;
-    }
-    const double Psi = (B1.Dec + B2.Dec) / 2;
-    const double CosPsi = std::cos(Psi);
-    const double PsiPrime = std::acos(Place.LatTrig.Sin / CosPsi);
-    const double y = std::asin(std::sin(x) / std::sin(PsiPrime));
-    return SecondsPerRadian * y / CosPsi / 3600;
-}
-
-// An upper bound of |HorizonTimeCorrection| from |sin x| <= |x|,
-// asin z <= z pi/2, sin(acos q) = sqrt(1 - q^2) and cos Psi >= 1 - Psi^2/2,
-// widened by a margin far beyond the rounding of the library and of these
-// steps; infinite where that bound would not be small.
-[[gnu::always_inline]] inline double HorizonTimeBound(const TSearchPosition& B1,
-                                                      const TSearchPosition& B2,
-                                                      const TPlace& Place, double x) {
-    constexpr double Infinite = std::numeric_limits<double>::infinity();
-    const double Psi = (B1.Dec + B2.Dec) / 2;
-    const double CosPsiLow = 1 - Psi * Psi / 2;
-    if (!(CosPsiLow > 0.5)) {
-        return Infinite;
-    }
-    const double q = std::fabs(Place.LatTrig.Sin) / CosPsiLow;
-    if (!(q < 0.99)) {
-        return Infinite;
-    }
-    // 12/pi hours per radian times pi/2 from the arcsine bound.
-    constexpr double HoursPerLimbRadian = 6;
-    return 1.01 * HoursPerLimbRadian * std::fabs(x) / (std::sqrt(1 - q * q) * CosPsiLow);
-}
-
-// Whether events at sidereal times GST, moved by any correction within Bound,
-// would all still fall outside the zone's calendar day. The steps to a zone
-// time never decrease, so the two ends of each range decide.
-[[gnu::always_inline]] inline bool OutsideZoneDay(const TSelectionDay& Selection, double T0,
-                                                  TPair GST, double Bound) {
-    const TPair Earliest = CandidateZoneTimes(Selection.Zone, Selection.DayIndex,
-                                              SiderealToUTFromOrigin(T0, GST - PairOf(Bound)));
-    const TPair Latest = CandidateZoneTimes(Selection.Zone, Selection.DayIndex,
-                                            SiderealToUTFromOrigin(T0, GST + PairOf(Bound)));
-    return BothLanes(
-        Or(Less(Latest, PairOf(0)), GreaterEqual(Earliest, PairOf(StepConstants::Day))));
-}
-
-double AltitudeOrHorizon(double H0) {
-    return std::isnan(H0) ? 0.0 : H0;
-}
-
-} // namespace
 
 namespace {
 
@@ -101,6 +39,21 @@ namespace {
 }
 
 } // namespace
+
+} // namespace
+
+// Hours by which the refracted upper limb leads the centre at rise and set.
+double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B2,
+                             const TPlace& Place, double x) {
+    if (x == 0) {
+        return 0;
+    }
+    const double Psi = (B1.Dec + B2.Dec) / 2;
+    const double CosPsi = std::cos(Psi);
+    const double PsiPrime = std::acos(Place.LatTrig.Sin / CosPsi);
+    const double y = std::asin(std::sin(x) / std::sin(PsiPrime));
+    return SecondsPerRadian * y / CosPsi / 3600;
+}
 
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
                                bool WithTransit) {
@@ -146,72 +99,6 @@ TSiderealDay SiderealDayOf(double JD) {
     return {JD, AtZeroHours ? T0 : CalcGMST(JD), T0};
 }
 
-namespace {
-
-// The rise and set of a prepared day as CalcRiseSetOfDay finds them, NaN
-// without an event or where the selection cannot take them, and the
-// positions' times they come from (the given ones, or those at the corrected
-// horizon written into Limb), whose transits the day's transit reads.
-struct TRiseSetOfDay {
-    TPair UT;
-    bool NoEvent;
-    const TPositionTimes* Used[2];
-};
-[[gnu::always_inline]] inline TRiseSetOfDay
-RiseSetOf(const TSiderealDay& Clock, const TSearchPosition& B1, const TSearchPosition& B2, double k,
-          bool WithTransit, const TPlace& Place, double H0, const TPositionTimes& Times1,
-          const TPositionTimes& Times2, const TSelectionDay* Selection, TPositionTimes (&Limb)[2]) {
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-    H0 = AltitudeOrHorizon(H0);
-    const double x = HorizonCorrection(B1, H0);
-    TRiseSetOfDay Result{PairOf(NaN), true, {&Times1, &Times2}};
-    bool Corrected = x != 0;
-    // A centre that stays just below 0 degrees may still show its refracted
-    // upper limb: look again at the corrected horizon, whose times need no
-    // further correction.
-    if ((Times1.NoEvent || Times2.NoEvent) && x > 0) {
-        const double SinCorrected = std::sin(-x);
-        Limb[0] = PositionTimesOf(B1, Place, SinCorrected, WithTransit);
-        Limb[1] = PositionTimesOf(B2, Place, SinCorrected, WithTransit);
-        Result.Used[0] = &Limb[0];
-        Result.Used[1] = &Limb[1];
-        Corrected = false;
-    }
-    const TPositionTimes& r1 = *Result.Used[0];
-    const TPositionTimes& r2 = *Result.Used[1];
-    if (r1.NoEvent || r2.NoEvent) {
-        return Result;
-    }
-    Result.NoEvent = false;
-    const double G = Clock.G;
-    const double T0 = Clock.T0;
-    const TPair GST =
-        InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), LocalMidnightSidereal(G, Place),
-                          G, PairOf(SiderealHoursPerDay * k));
-    // The correction costs five library calls; a day before or after the zone
-    // day whose rise and set the selection cannot take is spared them. The
-    // day itself nearly always has them in the zone's day: the test would not pay.
-    if (Corrected && Selection != nullptr && Selection->DayIndex != 1) {
-        const double Bound = HorizonTimeBound(B1, B2, Place, x);
-        if (OutsideZoneDay(*Selection, T0, GST, Bound)) {
-            return Result;
-        }
-    }
-    const double Dt = Corrected ? HorizonTimeCorrection(B1, B2, Place, x) : 0.0;
-    // The rise comes earlier and the set later by the correction.
-    Result.UT = SiderealToUTFromOrigin(T0, GST + TPair{-Dt, Dt});
-    return Result;
-}
-
-// The raw universal transits of two bodies on the day with clock Clock, each
-// from its positions' times t1 and t2 over Kh sidereal hours.
-TPair TransitsOf(const TSiderealDay& Clock, const TPlace& Place, TPair t1, TPair t2, TPair Kh) {
-    return SiderealToUTFromOrigin(
-        Clock.T0, InterpolateEvents(t1, t2, LocalMidnightSidereal(Clock.G, Place), Clock.G, Kh));
-}
-
-} // namespace
-
 TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0,
                            const TPositionTimes& Times1, const TPositionTimes& Times2,
                            const TSelectionDay* Selection) {
@@ -228,37 +115,6 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
         const TPair t2 = PairOf(RiseSet.Used[1]->Transit);
         Times.Transit =
             TransitsOf(Day.Clock, Place, t1, t2, PairOf(SiderealHoursPerDay * Day.k))[0];
-    }
-    return Times;
-}
-
-THorizonTimes CalcHorizonOfDay(const THorizonDay& Day, const TPlace& Place,
-                               const TSelectionDay& Selection) {
-    constexpr double SunDays = 1;    // the Sun's positions a day apart
-    constexpr double MoonDays = 0.5; // the Moon's at 0 h and 12 h
-    TPositionTimes SunLimb[2], MoonLimb[2];
-    const TRiseSetOfDay SunRiseSet =
-        RiseSetOf(*Day.Clock, *Day.Sun1, *Day.Sun2, SunDays, true, Place, 0.0, *Day.SunTimes1,
-                  *Day.SunTimes2, &Selection, SunLimb);
-    const TRiseSetOfDay MoonRiseSet =
-        RiseSetOf(*Day.Clock, *Day.Moon1, *Day.Moon2, MoonDays, true, Place, 0.0, *Day.MoonTimes1,
-                  *Day.MoonTimes2, &Selection, MoonLimb);
-    THorizonTimes Times{SunRiseSet.UT, MoonRiseSet.UT,
-                        PairOf(std::numeric_limits<double>::quiet_NaN()), SunRiseSet.NoEvent,
-                        MoonRiseSet.NoEvent};
-    if (SunRiseSet.NoEvent && MoonRiseSet.NoEvent) {
-        return Times;
-    }
-    // A body without rise and set has no transit either.
-    const TPair t1{SunRiseSet.Used[0]->Transit, MoonRiseSet.Used[0]->Transit};
-    const TPair t2{SunRiseSet.Used[1]->Transit, MoonRiseSet.Used[1]->Transit};
-    const TPair Kh{SiderealHoursPerDay * SunDays, SiderealHoursPerDay * MoonDays};
-    Times.Transits = TransitsOf(*Day.Clock, Place, t1, t2, Kh);
-    if (SunRiseSet.NoEvent) {
-        Times.Transits[0] = std::numeric_limits<double>::quiet_NaN();
-    }
-    if (MoonRiseSet.NoEvent) {
-        Times.Transits[1] = std::numeric_limits<double>::quiet_NaN();
     }
     return Times;
 }

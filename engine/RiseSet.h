@@ -77,24 +77,4 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
                            const TPositionTimes& r1, const TPositionTimes& r2,
                            const TSelectionDay* Selection = nullptr);
 
-// What the Sun's and the Moon's searches of one UT day at the horizon read:
-// the day's clock, the Sun at 0 h UT of the day and of the next, the Moon at
-// 0 h and 12 h UT of the day, and each position's times at the horizon.
-struct THorizonDay {
-    const TSiderealDay* Clock;
-    const TSearchPosition *Sun1, *Sun2, *Moon1, *Moon2;
-    const TPositionTimes *SunTimes1, *SunTimes2, *MoonTimes1, *MoonTimes2;
-};
-// CalcRiseSetOfDay of the Sun and the Moon at the horizon, with their
-// transits, on one UT day of the zone day's selection, bit for bit, both
-// transits searched as one pair; NaN where a body has no event (its transit
-// too) or the selection cannot take its rise or set.
-struct THorizonTimes {
-    TPair SunRiseSet, MoonRiseSet;
-    TPair Transits; // the Sun's and the Moon's
-    bool SunNoEvent, MoonNoEvent;
-};
-THorizonTimes CalcHorizonOfDay(const THorizonDay& Day, const TPlace& Place,
-                               const TSelectionDay& Selection);
-
 } // namespace LumivoEngine
