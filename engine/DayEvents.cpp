@@ -29,12 +29,12 @@ TPair TakeEarlier(double Zone, int DayIndex, TPair UT, TPair Best) {
     return Earlier(CandidateZoneTimes(Zone, DayIndex, UT), Best);
 }
 
-// The twilights of one UT day: no horizon correction and no transit, the same
-// steps as the horizon's with a zero correction.
-void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPlace& Place,
-                   double Zone, int DayIndex, TBestTimes& Best) {
+// The twilights of one UT day whose local midnight is T00: no horizon
+// correction and no transit, the same steps as the horizon's with a zero
+// correction.
+void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00, double Zone,
+                   int DayIndex, TBestTimes& Best) {
     const double G = Day.Clock.G;
-    const double T00 = LocalMidnightSidereal(G, Place);
     for (int a = 1; a < SunAltitudeCount; ++a) {
         const TPositionTimes& r1 = Day.SunTimes[a];
         const TPositionTimes& r2 = Next.SunTimes[a];
@@ -49,11 +49,11 @@ void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPla
 }
 
 // The Sun's and the Moon's rise, transit and set of one UT day.
-void TakeHorizonEvents(const TSearchUTDay& Day, const TSearchUTDay& Next, const TPlace& Place,
-                       double Zone, int DayIndex, TBestTimes& Best) {
+void TakeHorizonEvents(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00,
+                       const TPlace& Place, double Zone, int DayIndex, TBestTimes& Best) {
     const THorizonTimes Times =
-        CalcHorizonOfDay({&Day.Clock, &Day.Sun, &Next.Sun, &Day.Moon1, &Day.Moon2, &Day.SunTimes[0],
-                          &Next.SunTimes[0], &Day.MoonTimes1, &Day.MoonTimes2},
+        CalcHorizonOfDay({&Day.Clock, T00, &Day.Sun, &Next.Sun, &Day.Moon1, &Day.Moon2,
+                          &Day.SunTimes[0], &Next.SunTimes[0], &Day.MoonTimes1, &Day.MoonTimes2},
                          Place, {Zone, DayIndex});
     if (DayIndex == 1) {
         Best.SunNoEvent = Times.SunNoEvent;
@@ -104,9 +104,12 @@ double StartOfUTDay(double JD0) {
 void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone,
                      TSunEvents& SunTimes, TMoonEvents& MoonTimes) {
     TBestTimes Best;
+    // Every search of a day starts from its local midnight at the place.
+    const double LongitudeHours = LongitudeSiderealHours(Place);
     for (int d = 0; d < DayCount; ++d) {
-        TakeHorizonEvents(*Days[d], *Days[d + 1], Place, Zone, d, Best);
-        TakeTwilights(*Days[d], *Days[d + 1], Place, Zone, d, Best);
+        const double T00 = Days[d]->Clock.G - LongitudeHours;
+        TakeHorizonEvents(*Days[d], *Days[d + 1], T00, Place, Zone, d, Best);
+        TakeTwilights(*Days[d], *Days[d + 1], T00, Zone, d, Best);
     }
     const TPair Transits = ZoneTimesOrNaN(Best.Transits);
     StoreSunEvents(Best, Transits, SunTimes);

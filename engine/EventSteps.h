@@ -97,11 +97,16 @@ inline double TransitHours(double RA, double Lon) {
     return SignedRemainder24((RA - Lon) * HoursPerRadian);
 }
 
+// The sidereal hours by which local mean midnight at the place's longitude
+// leads Greenwich's; negative for west longitudes.
+inline double LongitudeSiderealHours(const TPlace& Place) {
+    constexpr double LongitudeRate = 1.002738;
+    return (Place.Lon * Deg / 15) * LongitudeRate;
+}
 // Greenwich sidereal time at local mean midnight of a day whose clock reads G
 // at 0 h UT; it may be negative for east longitudes.
 inline double LocalMidnightSidereal(double G, const TPlace& Place) {
-    constexpr double LongitudeRate = 1.002738;
-    return G - (Place.Lon * Deg / 15) * LongitudeRate;
+    return G - LongitudeSiderealHours(Place);
 }
 
 // Sidereal times at which events moving linearly from t1 to t2 over a day of

@@ -74,9 +74,10 @@ struct TRiseSetOfDay {
     const TPositionTimes* Used[2];
 };
 [[gnu::always_inline]] inline TRiseSetOfDay
-RiseSetOf(const TSiderealDay& Clock, const TSearchPosition& B1, const TSearchPosition& B2, double k,
-          bool WithTransit, const TPlace& Place, double H0, const TPositionTimes& Times1,
-          const TPositionTimes& Times2, const TSelectionDay* Selection, TPositionTimes (&Limb)[2]) {
+RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
+          const TSearchPosition& B2, double k, bool WithTransit, const TPlace& Place, double H0,
+          const TPositionTimes& Times1, const TPositionTimes& Times2,
+          const TSelectionDay* Selection, TPositionTimes (&Limb)[2]) {
     constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     H0 = AltitudeOrHorizon(H0);
     const double x = HorizonCorrection(B1, H0);
@@ -101,9 +102,8 @@ RiseSetOf(const TSiderealDay& Clock, const TSearchPosition& B1, const TSearchPos
     Result.NoEvent = false;
     const double G = Clock.G;
     const double T0 = Clock.T0;
-    const TPair GST =
-        InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), LocalMidnightSidereal(G, Place),
-                          G, PairOf(SiderealHoursPerDay * k));
+    const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G,
+                                        PairOf(SiderealHoursPerDay * k));
     // The correction costs five library calls; a day before or after the zone
     // day whose rise and set the selection cannot take is spared them. The
     // day itself nearly always has them in the zone's day: the test would not pay.
@@ -119,12 +119,11 @@ RiseSetOf(const TSiderealDay& Clock, const TSearchPosition& B1, const TSearchPos
     return Result;
 }
 
-// The raw universal transits of two bodies on the day with clock Clock, each
-// from its positions' times t1 and t2 over Kh sidereal hours.
-inline TPair TransitsOf(const TSiderealDay& Clock, const TPlace& Place, TPair t1, TPair t2,
-                        TPair Kh) {
-    return SiderealToUTFromOrigin(
-        Clock.T0, InterpolateEvents(t1, t2, LocalMidnightSidereal(Clock.G, Place), Clock.G, Kh));
+// The raw universal transits of two bodies on the day with clock Clock and its
+// local midnight T00 at the place, each from its positions' times t1 and t2
+// over Kh sidereal hours.
+inline TPair TransitsOf(const TSiderealDay& Clock, double T00, TPair t1, TPair t2, TPair Kh) {
+    return SiderealToUTFromOrigin(Clock.T0, InterpolateEvents(t1, t2, T00, Clock.G, Kh));
 }
 
 // What the Sun's and the Moon's searches of one UT day at the horizon read:
@@ -132,6 +131,7 @@ inline TPair TransitsOf(const TSiderealDay& Clock, const TPlace& Place, TPair t1
 // 0 h and 12 h UT of the day, and each position's times at the horizon.
 struct THorizonDay {
     const TSiderealDay* Clock;
+    double T00; // the clock's local midnight at the place (LocalMidnightSidereal)
     const TSearchPosition *Sun1, *Sun2, *Moon1, *Moon2;
     const TPositionTimes *SunTimes1, *SunTimes2, *MoonTimes1, *MoonTimes2;
 };
@@ -151,11 +151,11 @@ CalcHorizonOfDay(const THorizonDay& Day, const TPlace& Place, const TSelectionDa
     constexpr double MoonDays = 0.5; // the Moon's at 0 h and 12 h
     TPositionTimes SunLimb[2], MoonLimb[2];
     const TRiseSetOfDay SunRiseSet =
-        RiseSetOf(*Day.Clock, *Day.Sun1, *Day.Sun2, SunDays, true, Place, 0.0, *Day.SunTimes1,
-                  *Day.SunTimes2, &Selection, SunLimb);
+        RiseSetOf(*Day.Clock, Day.T00, *Day.Sun1, *Day.Sun2, SunDays, true, Place, 0.0,
+                  *Day.SunTimes1, *Day.SunTimes2, &Selection, SunLimb);
     const TRiseSetOfDay MoonRiseSet =
-        RiseSetOf(*Day.Clock, *Day.Moon1, *Day.Moon2, MoonDays, true, Place, 0.0, *Day.MoonTimes1,
-                  *Day.MoonTimes2, &Selection, MoonLimb);
+        RiseSetOf(*Day.Clock, Day.T00, *Day.Moon1, *Day.Moon2, MoonDays, true, Place, 0.0,
+                  *Day.MoonTimes1, *Day.MoonTimes2, &Selection, MoonLimb);
     THorizonTimes Times{SunRiseSet.UT, MoonRiseSet.UT,
                         PairOf(std::numeric_limits<double>::quiet_NaN()), SunRiseSet.NoEvent,
                         MoonRiseSet.NoEvent};
@@ -166,7 +166,7 @@ CalcHorizonOfDay(const THorizonDay& Day, const TPlace& Place, const TSelectionDa
     const TPair t1{SunRiseSet.Used[0]->Transit, MoonRiseSet.Used[0]->Transit};
     const TPair t2{SunRiseSet.Used[1]->Transit, MoonRiseSet.Used[1]->Transit};
     const TPair Kh{SiderealHoursPerDay * SunDays, SiderealHoursPerDay * MoonDays};
-    Times.Transits = TransitsOf(*Day.Clock, Place, t1, t2, Kh);
+    Times.Transits = TransitsOf(*Day.Clock, Day.T00, t1, t2, Kh);
     if (SunRiseSet.NoEvent) {
         Times.Transits[0] = std::numeric_limits<double>::quiet_NaN();
     }

@@ -103,8 +103,10 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
                            const TPositionTimes& Times1, const TPositionTimes& Times2,
                            const TSelectionDay* Selection) {
     TPositionTimes Limb[2];
-    const TRiseSetOfDay RiseSet = RiseSetOf(Day.Clock, *Day.B1, *Day.B2, Day.k, Day.WithTransit,
-                                            Place, H0, Times1, Times2, Selection, Limb);
+    const double T00 = LocalMidnightSidereal(Day.Clock.G, Place);
+    const TRiseSetOfDay RiseSet =
+        RiseSetOf(Day.Clock, T00, *Day.B1, *Day.B2, Day.k, Day.WithTransit, Place, H0, Times1,
+                  Times2, Selection, Limb);
     TDayTimes Times;
     StorePair(&Times.Rise, RiseSet.UT);
     Times.NoEvent = RiseSet.NoEvent;
@@ -113,8 +115,7 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
         // The transit takes both lanes of a pair.
         const TPair t1 = PairOf(RiseSet.Used[0]->Transit);
         const TPair t2 = PairOf(RiseSet.Used[1]->Transit);
-        Times.Transit =
-            TransitsOf(Day.Clock, Place, t1, t2, PairOf(SiderealHoursPerDay * Day.k))[0];
+        Times.Transit = TransitsOf(Day.Clock, T00, t1, t2, PairOf(SiderealHoursPerDay * Day.k))[0];
     }
     return Times;
 }
