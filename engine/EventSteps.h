@@ -42,8 +42,8 @@ namespace StepConstants {
 // The remainder is never -0.
 inline double SignedRemainder24(double t) {
     if (t < 48 && t > -48) {
-        const double q = std::copysign(static_cast<double>(std::fabs(t) >= 24), t);
-        return t - 24 * q;
+        // 24 q itself: 24 or 0 with the sign of t, as the product is.
+        return t - std::copysign(std::fabs(t) >= 24 ? 24.0 : 0.0, t);
     }
     return t - 24 * std::trunc(t / 24);
 }

@@ -16,11 +16,6 @@ namespace {
 
 constexpr double SecondsPerRadian = 13750.987083139757;
 
-namespace {
-
-// The cosine of the hour angle at which the body at declination Dec (given by
-// its sine and cosine) reaches altitude SinH0, from the place's and the
-// position's shared terms.
 // The times of a position at RA whose hour angle at the altitude has cosine
 // CosH, written into Times; without WithTransit the transit stays 0.
 [[gnu::always_inline]] inline void SetTimesAtHourAngle(TPositionTimes& Times, double RA,
@@ -37,8 +32,6 @@ namespace {
         Times.Transit = TransitHours(RA, Place.Lon);
     }
 }
-
-} // namespace
 
 } // namespace
 
