@@ -7,7 +7,6 @@
 #include "engine/TimeScales.h"
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 namespace LumivoEngine {
@@ -84,11 +83,12 @@ TSiderealDay SiderealDayOf(double JD) {
     // At 0 h UT (JD - 0.5 whole) the clock has run for no hours: CalcGMST adds
     // a zero to the unreduced origin, a sum that is never -0, so its reduction
     // is the origin itself, bit for bit.
-    // Every double from 2^52 on is whole; below, the whole part converts exactly.
-    const double Whole = JD - 0.5;
-    const bool AtZeroHours = std::fabs(Whole) < 0x1p52
-                                 ? static_cast<double>(static_cast<std::int64_t>(Whole)) == Whole
-                                 : std::isfinite(JD);
+    // Every double from 2^52 on is whole; below, adding and taking away 2^52
+    // rounds a magnitude to the nearest whole number, which is itself only
+    // where it is whole.
+    const double Magnitude = std::fabs(JD - 0.5);
+    const bool AtZeroHours =
+        Magnitude < 0x1p52 ? (Magnitude + 0x1p52) - 0x1p52 == Magnitude : std::isfinite(JD);
     return {JD, AtZeroHours ? T0 : CalcGMST(JD), T0};
 }
 
