@@ -68,18 +68,21 @@ inline double FloorDays(double y) {
     }
     return std::floor(y / 24);
 }
-[[gnu::always_inline]] inline TPair FloorDays(TPair y) {
+// 24 FloorDays(y) lane by lane, the hours of y's whole days, with the same bits.
+[[gnu::always_inline]] inline TPair WholeDayHours(TPair y) {
     // The pair leaves the short cut for the division at -48 and at zeros and
     // tiny values of either sign too, where it gives the same bits.
     const TPair Magnitude = AbsPair(y);
+    const TPair Day = PairOf(StepConstants::Day);
     if (BothLanes(And(Less(Magnitude, PairOf(StepConstants::TwoDays)),
                       GreaterEqual(Magnitude, PairOf(StepConstants::Tiny))))) {
-        // The whole days are small integers, exact in a double; with no zero
-        // and no tiny y here, a zero count is +0 as the division's floor.
-        return OneWhere(GreaterEqual(y, PairOf(StepConstants::Day))) -
-               OneWhere(Less(y, PairOf(0))) - OneWhere(Less(y, PairOf(StepConstants::DayBefore)));
+        // The whole days are small integers, their hours exact in a double;
+        // with no zero and no tiny y here, no whole day is +0 hours, as 24
+        // times the division's floor is then.
+        return And(GreaterEqual(y, Day), Day) - And(Less(y, PairOf(0)), Day) -
+               And(Less(y, PairOf(StepConstants::DayBefore)), Day);
     }
-    return TPair{FloorDays(y[0]), FloorDays(y[1])};
+    return Day * TPair{FloorDays(y[0]), FloorDays(y[1])};
 }
 
 // Rise and set in sidereal hours, each reduced by SignedRemainder24, of a body
@@ -120,9 +123,9 @@ inline double LocalMidnightSidereal(double G, const TPlace& Place) {
                                                       TPair Kh) {
     const TPairMask Wrapped = Greater(t1 - t2, PairOf(StepConstants::WrapJump));
     t2 = SelectPair(Wrapped, t2 + PairOf(StepConstants::Day), t2);
-    const TPair n = FloorDays(t1 - PairOf(T00));
-    t1 -= PairOf(StepConstants::Day) * n;
-    t2 -= PairOf(StepConstants::Day) * n;
+    const TPair Days = WholeDayHours(t1 - PairOf(T00));
+    t1 -= Days;
+    t2 -= Days;
     return (Kh * t1 - (t2 - t1) * PairOf(G)) / (Kh + t1 - t2);
 }
 

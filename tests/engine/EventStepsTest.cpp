@@ -44,12 +44,12 @@ TEST(EventSteps, PairedReductionsAreTheirDefinitionsInEveryLane) {
         for (const double b : Values) {
             SCOPED_TRACE(testing::Message() << a << " " << b);
             const TPair Remainder = SignedRemainder24(TPair{a, b});
-            const TPair Days = FloorDays(TPair{a, b});
+            const TPair DayHours = WholeDayHours(TPair{a, b});
             for (int Lane = 0; Lane < 2; ++Lane) {
                 const double t = Lane == 0 ? a : b;
                 EXPECT_EQ(Bits(Remainder[Lane]), Bits(t - 24 * std::trunc(t / 24)));
                 EXPECT_EQ(Bits(SignedRemainder24(t)), Bits(t - 24 * std::trunc(t / 24)));
-                EXPECT_EQ(Bits(Days[Lane]), Bits(std::floor(t / 24)));
+                EXPECT_EQ(Bits(DayHours[Lane]), Bits(24 * std::floor(t / 24)));
                 EXPECT_EQ(Bits(FloorDays(t)), Bits(std::floor(t / 24)));
             }
         }
