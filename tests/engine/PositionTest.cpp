@@ -46,6 +46,20 @@ double TurnByTurn(double x) {
     return r < 0 ? r + TwoPi : r;
 }
 
+// NormalizeAngle of every argument must give Want's bits; the first few
+// arguments that differ are named.
+template <typename TWant> void ExpectBitsOf(const std::vector<double>& Args, TWant Want) {
+    int Differ = 0;
+    for (const double x : Args) {
+        const double Got = NormalizeAngle(x);
+        const double Expected = Want(x);
+        if (std::memcmp(&Got, &Expected, sizeof Got) != 0 && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Expected;
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+}
+
 } // namespace
 
 TEST(Position, NormalizeAngleReducesIntoOneTurn) {
@@ -105,15 +119,7 @@ TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
          {-0x1.d0c526b0c4e94p+21, -0x1.9284dd55e0dd8p+21, -0x1.0f5ce920afedfp+22}) {
         Args.push_back(x);
     }
-    int Differ = 0;
-    for (const double x : Args) {
-        const double Got = NormalizeAngle(x);
-        const double Want = TurnByTurn(x);
-        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
-            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
-        }
-    }
-    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+    ExpectBitsOf(Args, TurnByTurn);
 }
 
 // Within one turn either side the reduction is a select, not the loop; every
@@ -136,15 +142,7 @@ TEST(Position, NormalizeAngleWithinOneTurnGivesTheBitsOfTheLoop) {
             Args.push_back(Down);
         }
     }
-    int Differ = 0;
-    for (const double x : Args) {
-        const double Got = NormalizeAngle(x);
-        const double Want = TurnByTurn(x);
-        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
-            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
-        }
-    }
-    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+    ExpectBitsOf(Args, TurnByTurn);
 }
 
 // Positive angles up to the loop limit are reduced inline by the truncated
@@ -171,16 +169,10 @@ TEST(Position, NormalizeAngleOfPositiveAnglesGivesTheBitsOfTheQuotient) {
         }
     }
     Args.push_back(TwoPi * 1e6);
-    int Differ = 0;
-    for (const double x : Args) {
-        const double Got = NormalizeAngle(x);
+    ExpectBitsOf(Args, [](double x) {
         const double Loop = TurnByTurn(x);
-        const double Want = Loop < TwoPi ? Loop : 0.0;
-        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
-            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
-        }
-    }
-    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+        return Loop < TwoPi ? Loop : 0.0;
+    });
 }
 
 // Every value the turn-by-turn loop visits from x reduces to what x reduces to.
