@@ -305,9 +305,14 @@ constexpr int LowestExponent = -11; // 2^-11 <= magnitude: q <= 63, 10^D < 2^64
 constexpr int HighestExponent = 29; // magnitude < 2^30
 
 struct TDecimalScale {
-    int Decimals;        // D
-    std::uint64_t Power; // 10^D
+    int Decimals;         // D
+    std::uint64_t Factor; // 10^D * 2^(53-q), a whole number below 10 * 2^53
 };
+
+// 10^D * 2^(53-q) for q above 53 too: 10^D holds 2^D, and D >= q - 53 there.
+constexpr std::uint64_t ScaleFactor(std::uint64_t APower, int AQ) {
+    return AQ <= 53 ? APower << (53 - AQ) : APower >> (AQ - 53);
+}
 
 constexpr std::array<TDecimalScale, 64> DecimalScales = [] {
     std::array<TDecimalScale, 64> scales{};
@@ -319,15 +324,28 @@ constexpr std::array<TDecimalScale, 64> DecimalScales = [] {
             power *= 10;
             ++decimals;
         }
-        scales[static_cast<std::size_t>(q)] = {decimals, power};
+        scales[static_cast<std::size_t>(q)] = {decimals, ScaleFactor(power, q)};
     }
     return scales;
 }();
 
+// AOdd * 10^D / 2^(q+1) for AOdd < 2^54, exact in 64.64 fixed point: the
+// whole part and the fraction in units of 2^-64 (one 64 x 64 bit product,
+// AOdd * 2^10 times 10^D * 2^(53-q)).
+struct TFixedPoint {
+    std::uint64_t Whole;
+    std::uint64_t Fraction;
+};
+
+TFixedPoint HalfUnitsScaled(std::uint64_t AOdd, std::uint64_t AFactor) {
+    __extension__ using TWide = unsigned __int128;
+    const TWide product = static_cast<TWide>(AOdd << 10) * AFactor;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+}
+
 // ALength and the text of AValue's shortest digits, when its magnitude lies
 // where the exact integer search holds (see DecimalScales); false otherwise.
 bool TryFullDigits(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
-    __extension__ using TWide = unsigned __int128;
     const auto bits = std::bit_cast<std::uint64_t>(AValue);
     const int exponent = static_cast<int>(bits >> 52 & 0x7ff) - 1023;
     const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
@@ -335,26 +353,20 @@ bool TryFullDigits(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
     if (exponent < LowestExponent || exponent > HighestExponent || fraction == 0)
         return false;
     const std::uint64_t m = fraction | std::uint64_t(1) << 52;
-    const int q = 52 - exponent;
-    const TDecimalScale scale = DecimalScales[static_cast<std::size_t>(q)];
-    // Twice the scaled value and the interval's ends, in units of 2^-(q+1).
-    const TWide twice = static_cast<TWide>(m) * scale.Power * 2;
-    const TWide low = twice - scale.Power;
-    const TWide high = twice + scale.Power;
-    const int shift = q + 1;
-    const TWide below = (TWide(1) << shift) - 1;
+    const TDecimalScale scale = DecimalScales[static_cast<std::size_t>(52 - exponent)];
+    // The scaled value and the interval's ends, (2m -+ 1) / 2 * 10^D / 2^q.
+    const TFixedPoint low = HalfUnitsScaled(2 * m - 1, scale.Factor);
+    const TFixedPoint high = HalfUnitsScaled(2 * m + 1, scale.Factor);
     const bool ends = (m & 1) == 0;
-    const auto first =
-        static_cast<std::uint64_t>(low >> shift) + (((low & below) != 0 || !ends) ? 1 : 0);
-    const auto last =
-        static_cast<std::uint64_t>(high >> shift) - (((high & below) == 0 && !ends) ? 1 : 0);
+    const std::uint64_t first = low.Whole + ((low.Fraction != 0 || !ends) ? 1 : 0);
+    const std::uint64_t last = high.Whole - ((high.Fraction == 0 && !ends) ? 1 : 0);
     std::uint64_t digits = last / 10;
     int decimals = scale.Decimals;
     if (digits * 10 >= first) {
         // The one multiple of ten, or of a higher power; its zeros dropped.
         --decimals;
         for (std::uint64_t power = 100; power <= last; power *= 10) {
-            const std::uint64_t multiple = last / power;
+            const std::uint64_t multiple = digits / 10;
             if (multiple * power < first)
                 break;
             digits = multiple;
@@ -363,12 +375,11 @@ bool TryFullDigits(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
     } else {
         // The nearest whole number; a value half-way between two is left to
         // std::to_chars.
-        const TWide scaled = twice >> 1;
-        const TWide rest = scaled & (below >> 1);
-        const TWide half = TWide(1) << (q - 1);
-        if (rest == half)
+        constexpr std::uint64_t Half = std::uint64_t(1) << 63;
+        const TFixedPoint scaled = HalfUnitsScaled(2 * m, scale.Factor);
+        if (scaled.Fraction == Half)
             return false;
-        digits = static_cast<std::uint64_t>(scaled >> q) + (rest > half ? 1 : 0);
+        digits = scaled.Whole + (scaled.Fraction > Half ? 1 : 0);
     }
     ALength = WriteDecimal(AValue, digits, decimals, ABuffer);
     return true;
