@@ -1,5 +1,7 @@
 #include "cli/ShortestNumber.h"
 
+#include "engine/TwoDigits.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -9,6 +11,8 @@
 #include <cstring>
 
 namespace {
+
+using LumivoEngine::PutTwoDigits;
 
 // Up to this many decimals the digits are looked for directly.
 constexpr int MostDecimals = 5;
@@ -35,11 +39,6 @@ bool TryDecimals(double AMagnitude, int ADecimals, double& AWhole) {
     return AWhole / PowersOfTen[ADecimals] == AMagnitude;
 }
 
-constexpr char DigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
 // Writes ADigits / 10^ADecimals as std::to_chars writes a shortest number:
 // fixed notation unless the scientific one is shorter. Returns the length.
 qsizetype WriteShortest(bool ANegative, std::uint64_t ADigits, int ADecimals, char* AOut) {
@@ -48,15 +47,13 @@ qsizetype WriteShortest(bool ANegative, std::uint64_t ADigits, int ADecimals, ch
     char* const end = written + sizeof written;
     char* first = end;
     while (ADigits >= 100) {
-        const auto pair = static_cast<std::size_t>(ADigits % 100) * 2;
+        first -= 2;
+        PutTwoDigits(first, static_cast<unsigned>(ADigits % 100));
         ADigits /= 100;
-        *--first = DigitPairs[pair + 1];
-        *--first = DigitPairs[pair];
     }
     if (ADigits >= 10) {
-        const auto pair = static_cast<std::size_t>(ADigits) * 2;
-        *--first = DigitPairs[pair + 1];
-        *--first = DigitPairs[pair];
+        first -= 2;
+        PutTwoDigits(first, static_cast<unsigned>(ADigits));
     } else {
         *--first = static_cast<char>('0' + ADigits);
     }
@@ -118,10 +115,6 @@ constexpr std::array<std::uint64_t, 20> PowersOfTenWhole = [] {
     return powers;
 }();
 
-void PutPair(char* AOut, std::uint32_t AValue) {
-    std::memcpy(AOut, DigitPairs + AValue * 2, 2);
-}
-
 // The eight digits of AValue < 10^8 as the values 0..9 of the bytes of one
 // word, the first digit in the lowest byte: two four-digit halves, then four
 // pairs, then eight digits, each split done in all lanes at once (a quotient
@@ -182,7 +175,7 @@ void PutDigits(char* AOut, std::uint64_t AValue, int ACount) {
     }
     auto rest = static_cast<std::uint32_t>(AValue);
     for (; ACount >= 2; ACount -= 2) {
-        PutPair(AOut + ACount - 2, rest % 100);
+        PutTwoDigits(AOut + ACount - 2, rest % 100);
         rest /= 100;
     }
     if (ACount == 1)
@@ -204,7 +197,7 @@ char* PutWhole(char* AOut, std::uint64_t AValue) {
         return AOut + 1;
     }
     if (AValue < 100) {
-        PutPair(AOut, static_cast<std::uint32_t>(AValue));
+        PutTwoDigits(AOut, static_cast<std::uint32_t>(AValue));
         return AOut + 2;
     }
     const int length = DigitCount(AValue);

@@ -3,10 +3,10 @@
 
 #include "engine/Lumivo.h"
 #include "engine/Rounding.h"
+#include "engine/TwoDigits.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 using namespace LumivoEngine;
 
@@ -56,13 +56,6 @@ TClock SplitHoursOfRecord(double Hours) {
 
 namespace {
 
-constexpr char ClockPairs[] = "00010203040506070809101112131415161718192021222324252627282930"
-                              "31323334353637383940414243444546474849505152535455565758596061";
-
-void PutPair(char* Out, unsigned Value) {
-    std::memcpy(Out, ClockPairs + 2 * Value, 2);
-}
-
 // "hh:mm" of the second of the day rounded to the minute (23:59:30 and later
 // is the next day's midnight) into T, its separator and end already there.
 void PutShortClock(TTimeText& T, unsigned Second) {
@@ -70,18 +63,8 @@ void PutShortClock(TTimeText& T, unsigned Second) {
     if (Minute == 24 * 60) {
         Minute = 0;
     }
-    PutPair(T.Text, Minute / 60);
-    PutPair(T.Text + 3, Minute % 60);
-}
-
-// "hh:mm:ss" of the second of the day likewise.
-void PutLongClock(TTimeText& T, unsigned Second) {
-    const unsigned Hour = Second / 3600;
-    const unsigned InHour = Second - Hour * 3600;
-    const unsigned Minute = InHour / 60;
-    PutPair(T.Text, Hour);
-    PutPair(T.Text + 3, Minute);
-    PutPair(T.Text + 6, InHour - Minute * 60);
+    PutTwoDigits(T.Text, Minute / 60);
+    PutTwoDigits(T.Text + 3, Minute % 60);
 }
 
 } // namespace
@@ -97,7 +80,7 @@ TTimeText HoursToTimeText(bool Short, double Hours) {
     if (Short) {
         PutShortClock(T, Second);
     } else {
-        PutLongClock(T, Second);
+        PutClockOfSecond(T.Text, Second);
     }
     return T;
 }

@@ -1,6 +1,6 @@
 #include "places/ZoneOffsetText.h"
 
-#include "places/TwoDigits.h"
+#include "engine/TwoDigits.h"
 
 #include <QRegularExpression>
 
@@ -63,9 +63,9 @@ int WriteZoneOffsetText(int ASeconds, char* AOut) {
         const int Minutes = (ASeconds < 0 ? -ASeconds : ASeconds) / 60;
         const int Hours = Minutes / 60;
         AOut[0] = ASeconds < 0 ? '-' : '+';
-        PutTwoDigits(AOut + 1, Hours);
+        LumivoEngine::PutTwoDigits(AOut + 1, static_cast<unsigned>(Hours));
         AOut[3] = ':';
-        PutTwoDigits(AOut + 4, Minutes - Hours * 60);
+        LumivoEngine::PutTwoDigits(AOut + 4, static_cast<unsigned>(Minutes - Hours * 60));
         return 6;
     }
     const long long Magnitude = std::llabs(static_cast<long long>(ASeconds));

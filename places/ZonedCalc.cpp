@@ -1,6 +1,6 @@
 #include "places/ZonedCalc.h"
 
-#include "places/TwoDigits.h"
+#include "engine/TwoDigits.h"
 #include "places/ZoneOffsetText.h"
 #include "platform/DateTimeUtils.h"
 
@@ -254,16 +254,8 @@ int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, ch
     } else if (!WriteIsoDate(ADate.addDays(Days), AOut)) {
         return WriteWideIsoText(ADate, Seconds, AOffset, AOut);
     }
-    const auto Clock = static_cast<int>(InDay);
-    const int Hour = Clock / 3600;
-    const int InHour = Clock - Hour * 3600;
-    const int Minute = InHour / 60;
     AOut[10] = 'T';
-    PutTwoDigits(AOut + 11, Hour);
-    AOut[13] = ':';
-    PutTwoDigits(AOut + 14, Minute);
-    AOut[16] = ':';
-    PutTwoDigits(AOut + 17, InHour - Minute * 60);
+    LumivoEngine::PutClockOfSecond(AOut + 11, static_cast<unsigned>(InDay));
     std::memcpy(AOut + 19, AOffset.Text, sizeof AOffset.Text);
     return 19 + AOffset.Length;
 }
