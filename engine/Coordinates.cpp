@@ -145,9 +145,7 @@ double NormalizeWideAngle(double x) {
     if (x <= 0) {
         x = AddTurnsUntilPositive(x);
     }
-    // Below two turns the truncated quotient is 1 exactly from x = 2pi on and 0
-    // below (the division cannot round a smaller x up to 1 or a larger one up
-    // to 2).
+    // Positive now and within TurnLoopLimit: the inline reduction takes it.
     return ReducePositiveAngle(x);
 }
 
