@@ -64,78 +64,103 @@ double __real_atan2(double, double);
 double __real_fmod(double, double);
 double __real_pow(double, double);
 double __real_round(double);
+}
 
-double __wrap_sin(double x) {
-    if (Recording) {
-        Recording->Sin.push_back(x);
-        Recording->InOrder.push_back({TFunction::Sin, x, 0});
+namespace {
+
+// Out of the wrappers' way: while nothing records, a wrapper is the test of
+// the pointer and a jump into the library, with no frame of its own.
+[[gnu::noinline, gnu::cold]] void Record(TFunction AFunction, double A, double B) {
+    TTape& t = *Recording;
+    switch (AFunction) {
+    case TFunction::Sin:
+        t.Sin.push_back(A);
+        break;
+    case TFunction::Cos:
+        t.Cos.push_back(A);
+        break;
+    case TFunction::SinCos:
+        t.SinCos.push_back(A);
+        break;
+    case TFunction::Tan:
+        t.Tan.push_back(A);
+        break;
+    case TFunction::Asin:
+        t.Asin.push_back(A);
+        break;
+    case TFunction::Acos:
+        t.Acos.push_back(A);
+        break;
+    case TFunction::Atan2:
+        t.Atan2Y.push_back(A);
+        t.Atan2X.push_back(B);
+        break;
+    case TFunction::Fmod:
+        t.FmodX.push_back(A);
+        t.FmodY.push_back(B);
+        break;
+    case TFunction::Pow:
+        t.PowX.push_back(A);
+        t.PowY.push_back(B);
+        break;
+    case TFunction::Round:
+        t.Round.push_back(A);
+        break;
     }
+    t.InOrder.push_back({AFunction, A, B});
+}
+
+} // namespace
+
+extern "C" {
+double __wrap_sin(double x) {
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Sin, x, 0);
     return __real_sin(x);
 }
 double __wrap_cos(double x) {
-    if (Recording) {
-        Recording->Cos.push_back(x);
-        Recording->InOrder.push_back({TFunction::Cos, x, 0});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Cos, x, 0);
     return __real_cos(x);
 }
 void __wrap_sincos(double x, double* s, double* c) {
-    if (Recording) {
-        Recording->SinCos.push_back(x);
-        Recording->InOrder.push_back({TFunction::SinCos, x, 0});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::SinCos, x, 0);
     __real_sincos(x, s, c);
 }
 double __wrap_tan(double x) {
-    if (Recording) {
-        Recording->Tan.push_back(x);
-        Recording->InOrder.push_back({TFunction::Tan, x, 0});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Tan, x, 0);
     return __real_tan(x);
 }
 double __wrap_asin(double x) {
-    if (Recording) {
-        Recording->Asin.push_back(x);
-        Recording->InOrder.push_back({TFunction::Asin, x, 0});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Asin, x, 0);
     return __real_asin(x);
 }
 double __wrap_acos(double x) {
-    if (Recording) {
-        Recording->Acos.push_back(x);
-        Recording->InOrder.push_back({TFunction::Acos, x, 0});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Acos, x, 0);
     return __real_acos(x);
 }
 double __wrap_atan2(double y, double x) {
-    if (Recording) {
-        Recording->Atan2Y.push_back(y);
-        Recording->Atan2X.push_back(x);
-        Recording->InOrder.push_back({TFunction::Atan2, y, x});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Atan2, y, x);
     return __real_atan2(y, x);
 }
 double __wrap_fmod(double x, double y) {
-    if (Recording) {
-        Recording->FmodX.push_back(x);
-        Recording->FmodY.push_back(y);
-        Recording->InOrder.push_back({TFunction::Fmod, x, y});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Fmod, x, y);
     return __real_fmod(x, y);
 }
 double __wrap_pow(double x, double y) {
-    if (Recording) {
-        Recording->PowX.push_back(x);
-        Recording->PowY.push_back(y);
-        Recording->InOrder.push_back({TFunction::Pow, x, y});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Pow, x, y);
     return __real_pow(x, y);
 }
 double __wrap_round(double x) {
-    if (Recording) {
-        Recording->Round.push_back(x);
-        Recording->InOrder.push_back({TFunction::Round, x, 0});
-    }
+    if (Recording != nullptr) [[unlikely]]
+        Record(TFunction::Round, x, 0);
     return __real_round(x);
 }
 }
