@@ -26,9 +26,11 @@ inline double ReduceHours(double t) {
 }
 // The reduced sidereal time at 0 h UT of the day of JD, from which SiderealToUT counts.
 double SiderealDayOrigin(double JD);
+// Universal hours per sidereal hour.
+inline constexpr double UTPerSiderealHour = 0.9972695663;
 // SiderealToUT of a day whose origin T0 (SiderealDayOrigin) is known.
 inline double SiderealToUTFromOrigin(double T0, double GST) {
-    return (GST - T0) * 0.9972695663;
+    return (GST - T0) * UTPerSiderealHour;
 }
 
 } // namespace LumivoEngine
