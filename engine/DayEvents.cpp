@@ -42,8 +42,9 @@ void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00
             continue;
         }
         const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G,
-                                            PairOf(SiderealHoursPerDay));
-        const TPair UT = SiderealToUTFromOrigin(Day.Clock.T0, GST + TPair{-0.0, 0.0});
+                                            PairOf(StepConstants::SunDayHours));
+        const TPair UT =
+            SiderealToUTFromOrigin(Day.Clock.T0, GST + PairOf(StepConstants::NoCorrection));
         Best.Twilights[a - 1] = TakeEarlier(Zone, DayIndex, UT, Best.Twilights[a - 1]);
     }
 }

@@ -30,6 +30,15 @@ namespace StepConstants {
 [[gnu::visibility("hidden")]] extern const TPairConstant HoursPerRadian;
 [[gnu::visibility(
     "hidden")]] extern const TPairConstant RiseOffset; // 24 hours to the rise, -0 to the set
+[[gnu::visibility("hidden")]] extern const TPairConstant UTPerSiderealHour;
+// SiderealHoursPerDay times the days between a day's two positions: the
+// Sun's (a day), the Moon's (half a day) and both transits' (Sun, Moon).
+[[gnu::visibility("hidden")]] extern const TPairConstant SunDayHours;
+[[gnu::visibility("hidden")]] extern const TPairConstant MoonDayHours;
+[[gnu::visibility("hidden")]] extern const TPairConstant TransitDayHours;
+// A zero horizon correction, taken from the rise and added to the set.
+[[gnu::visibility("hidden")]] extern const TPairConstant NoCorrection; // -0 and 0
+[[gnu::visibility("hidden")]] extern const TPairConstant NaN;
 // What the selection's days before, of and after the zone day add to their
 // hours: -24, -0 and 24.
 [[gnu::visibility("hidden")]] extern const TPairConstant DayShifts[3];
@@ -121,8 +130,9 @@ inline double LocalMidnightSidereal(double G, const TPlace& Place) {
 // where the first is the greater, so it is t1 - t2 > WrapJumpHours.
 [[gnu::always_inline]] inline TPair InterpolateEvents(TPair t1, TPair t2, double T00, double G,
                                                       TPair Kh) {
+    // Taking away -24 adds 24; taking away +0 leaves every value as it is, -0 too.
     const TPairMask Wrapped = Greater(t1 - t2, PairOf(StepConstants::WrapJump));
-    t2 = SelectPair(Wrapped, t2 + PairOf(StepConstants::Day), t2);
+    t2 -= And(Wrapped, PairOf(StepConstants::DayBefore));
     const TPair Days = WholeDayHours(t1 - PairOf(T00));
     t1 -= Days;
     t2 -= Days;
@@ -131,7 +141,7 @@ inline double LocalMidnightSidereal(double G, const TPlace& Place) {
 
 // Universal times of the day whose sidereal origin is T0.
 inline TPair SiderealToUTFromOrigin(double T0, TPair GST) {
-    return TPair{SiderealToUTFromOrigin(T0, GST[0]), SiderealToUTFromOrigin(T0, GST[1])};
+    return (GST - PairOf(T0)) * PairOf(StepConstants::UTPerSiderealHour);
 }
 
 // The zone times of raw universal times v of the selection's day DayIndex (0
@@ -155,8 +165,7 @@ inline TPair Earlier(TPair ZoneTime, TPair Best) {
 }
 // The best zone times with NaN where none was taken.
 inline TPair ZoneTimesOrNaN(TPair Best) {
-    return SelectPair(Less(Best, PairOf(StepConstants::Day)), Best,
-                      PairOf(std::numeric_limits<double>::quiet_NaN()));
+    return SelectPair(Less(Best, PairOf(StepConstants::Day)), Best, PairOf(StepConstants::NaN));
 }
 
 } // namespace LumivoEngine

@@ -75,13 +75,12 @@ struct TRiseSetOfDay {
 };
 [[gnu::always_inline]] inline TRiseSetOfDay
 RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
-          const TSearchPosition& B2, double k, bool WithTransit, const TPlace& Place, double H0,
+          const TSearchPosition& B2, TPair Kh, bool WithTransit, const TPlace& Place, double H0,
           const TPositionTimes& Times1, const TPositionTimes& Times2,
           const TSelectionDay* Selection, TPositionTimes (&Limb)[2]) {
-    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
     H0 = AltitudeOrHorizon(H0);
     const double x = HorizonCorrection(B1, H0);
-    TRiseSetOfDay Result{PairOf(NaN), true, {&Times1, &Times2}};
+    TRiseSetOfDay Result{PairOf(StepConstants::NaN), true, {&Times1, &Times2}};
     bool Corrected = x != 0;
     // A centre that stays just below 0 degrees may still show its refracted
     // upper limb: look again at the corrected horizon, whose times need no
@@ -102,18 +101,20 @@ RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
     Result.NoEvent = false;
     const double G = Clock.G;
     const double T0 = Clock.T0;
-    const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G,
-                                        PairOf(SiderealHoursPerDay * k));
     // The correction costs five library calls; a day before or after the zone
     // day whose rise and set the selection cannot take is spared them. The
-    // day itself nearly always has them in the zone's day: the test would not pay.
-    if (Corrected && Selection != nullptr && Selection->DayIndex != 1) {
+    // day itself nearly always has them in the zone's day: the test would not
+    // pay, and its correction is taken first, while few values wait for it.
+    const bool Bounded = Corrected && Selection != nullptr && Selection->DayIndex != 1;
+    double Dt = Corrected && !Bounded ? HorizonTimeCorrection(B1, B2, Place, x) : 0.0;
+    const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G, Kh);
+    if (Bounded) {
         const double Bound = HorizonTimeBound(B1, B2, Place, x);
         if (OutsideZoneDay(*Selection, T0, GST, Bound)) {
             return Result;
         }
+        Dt = HorizonTimeCorrection(B1, B2, Place, x);
     }
-    const double Dt = Corrected ? HorizonTimeCorrection(B1, B2, Place, x) : 0.0;
     // The rise comes earlier and the set later by the correction.
     Result.UT = SiderealToUTFromOrigin(T0, GST + TPair{-Dt, Dt});
     return Result;
@@ -147,26 +148,24 @@ struct THorizonTimes {
 
 [[gnu::always_inline]] inline THorizonTimes
 CalcHorizonOfDay(const THorizonDay& Day, const TPlace& Place, const TSelectionDay& Selection) {
-    constexpr double SunDays = 1;    // the Sun's positions a day apart
-    constexpr double MoonDays = 0.5; // the Moon's at 0 h and 12 h
+    // The Sun's positions are a day apart, the Moon's at 0 h and 12 h.
     TPositionTimes SunLimb[2], MoonLimb[2];
     const TRiseSetOfDay SunRiseSet =
-        RiseSetOf(*Day.Clock, Day.T00, *Day.Sun1, *Day.Sun2, SunDays, true, Place, 0.0,
-                  *Day.SunTimes1, *Day.SunTimes2, &Selection, SunLimb);
+        RiseSetOf(*Day.Clock, Day.T00, *Day.Sun1, *Day.Sun2, PairOf(StepConstants::SunDayHours),
+                  true, Place, 0.0, *Day.SunTimes1, *Day.SunTimes2, &Selection, SunLimb);
     const TRiseSetOfDay MoonRiseSet =
-        RiseSetOf(*Day.Clock, Day.T00, *Day.Moon1, *Day.Moon2, MoonDays, true, Place, 0.0,
-                  *Day.MoonTimes1, *Day.MoonTimes2, &Selection, MoonLimb);
-    THorizonTimes Times{SunRiseSet.UT, MoonRiseSet.UT,
-                        PairOf(std::numeric_limits<double>::quiet_NaN()), SunRiseSet.NoEvent,
-                        MoonRiseSet.NoEvent};
+        RiseSetOf(*Day.Clock, Day.T00, *Day.Moon1, *Day.Moon2, PairOf(StepConstants::MoonDayHours),
+                  true, Place, 0.0, *Day.MoonTimes1, *Day.MoonTimes2, &Selection, MoonLimb);
+    THorizonTimes Times{SunRiseSet.UT, MoonRiseSet.UT, PairOf(StepConstants::NaN),
+                        SunRiseSet.NoEvent, MoonRiseSet.NoEvent};
     if (SunRiseSet.NoEvent && MoonRiseSet.NoEvent) {
         return Times;
     }
     // A body without rise and set has no transit either.
     const TPair t1{SunRiseSet.Used[0]->Transit, MoonRiseSet.Used[0]->Transit};
     const TPair t2{SunRiseSet.Used[1]->Transit, MoonRiseSet.Used[1]->Transit};
-    const TPair Kh{SiderealHoursPerDay * SunDays, SiderealHoursPerDay * MoonDays};
-    Times.Transits = TransitsOf(*Day.Clock, Day.T00, t1, t2, Kh);
+    Times.Transits =
+        TransitsOf(*Day.Clock, Day.T00, t1, t2, PairOf(StepConstants::TransitDayHours));
     if (SunRiseSet.NoEvent) {
         Times.Transits[0] = std::numeric_limits<double>::quiet_NaN();
     }

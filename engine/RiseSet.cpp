@@ -98,8 +98,8 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
     TPositionTimes Limb[2];
     const double T00 = LocalMidnightSidereal(Day.Clock.G, Place);
     const TRiseSetOfDay RiseSet =
-        RiseSetOf(Day.Clock, T00, *Day.B1, *Day.B2, Day.k, Day.WithTransit, Place, H0, Times1,
-                  Times2, Selection, Limb);
+        RiseSetOf(Day.Clock, T00, *Day.B1, *Day.B2, PairOf(SiderealHoursPerDay * Day.k),
+                  Day.WithTransit, Place, H0, Times1, Times2, Selection, Limb);
     TDayTimes Times;
     StorePair(&Times.Rise, RiseSet.UT);
     Times.NoEvent = RiseSet.NoEvent;

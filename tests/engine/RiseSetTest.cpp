@@ -133,3 +133,51 @@ TEST(RiseSet, SiderealClockAtZeroHoursIsCalcGMST) {
     }
     EXPECT_TRUE(std::isnan(SiderealDayOf(std::nan("")).G));
 }
+
+// The searches of a day take a position's altitudes, and the Moon's two
+// positions, lane by lane as pairs: each lane must be the position searched
+// alone, bit for bit, with or without an event at each altitude, for right
+// ascensions and longitudes whose hours leave the reductions' short cuts.
+TEST(RiseSet, PairedPositionTimesAreEachPositionAlone) {
+    using namespace LumivoEngine;
+    const auto Bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const auto ExpectSame = [&](const TPositionTimes& Got, const TPositionTimes& Alone) {
+        EXPECT_EQ(Got.NoEvent, Alone.NoEvent);
+        EXPECT_EQ(Bits(Got.Rise), Bits(Alone.Rise));
+        EXPECT_EQ(Bits(Got.Set), Bits(Alone.Set));
+        EXPECT_EQ(Bits(Got.Transit), Bits(Alone.Transit));
+    };
+    struct Case {
+        double Lat, Lon; // degrees
+    };
+    // Mid latitudes, polar days and nights at some altitudes only, the
+    // date line both ways and a pole.
+    const Case Places[] = {{52.5, 13.4}, {-33.9, 151.2}, {69.7, 19.0},   {-78.0, -179.9},
+                           {0.0, 180.0}, {64.0, -21.9},  {89.99, -45.0}, {-65.0, 0.0}};
+    const double Decs[] = {-0.41, -0.2, 0.0, 0.17, 0.409, 1.2, -1.4, std::nan("")};
+    const double RAs[] = {0.0, 0.01, 3.1, 6.28};
+    constexpr double SinH0[AltitudeCount] = {0.0, SinCivilAltitude, SinNauticalAltitude,
+                                             SinAstronomicalAltitude};
+    for (const Case& c : Places) {
+        const TPlace Place = PlaceOf(c.Lon * Rad, c.Lat * Rad);
+        for (const double Dec : Decs) {
+            for (const double RA : RAs) {
+                SCOPED_TRACE(testing::Message() << c.Lat << " " << c.Lon << " Dec " << Dec
+                                                << " RA " << RA);
+                const TSearchPosition P = SearchPositionOf(RA, Dec, 0.0, 0.0);
+                TPositionTimes Times[AltitudeCount];
+                AltitudeTimesOf(P, Place, SinH0, Times);
+                for (int a = 0; a < AltitudeCount; ++a) {
+                    SCOPED_TRACE(a);
+                    ExpectSame(Times[a], PositionTimesOf(P, Place, SinH0[a], a == 0));
+                }
+                // The second position further on, with or without its own event.
+                const TSearchPosition Q = SearchPositionOf(6.28 - RA, -0.9 * Dec, 0.0, 0.0);
+                TPositionTimes First, Second;
+                PositionTimesOf(P, Q, Place, 0.0, First, Second);
+                ExpectSame(First, PositionTimesOf(P, Place, 0.0));
+                ExpectSame(Second, PositionTimesOf(Q, Place, 0.0));
+            }
+        }
+    }
+}
