@@ -47,11 +47,22 @@ bool SameRules(const QTimeZone& A, const QTimeZone& B) {
                       });
 }
 
-// Listed zones that may carry AId's rules: those Qt's Windows mapping groups
-// with it and those of its country first, as they are the likely ones, then
-// every listed zone.
-QList<QByteArray> CandidatesFor(const QByteArray& AId, const QString& ACountryCode) {
+// Whether AZone keeps one offset over that span (Etc/UTC, Etc/GMT+5).
+bool IsFixedOffset(const QTimeZone& AZone) {
+    return AZone.transitions(RulesFrom(), RulesTo()).isEmpty();
+}
+
+// Listed zones that may carry AZone's rules: for a zone of one offset Qt's own
+// zone of that offset (UTC), then those Qt's Windows mapping groups with it
+// and those of its country, as they are the likely ones, then every listed
+// zone. The computer's zone is Etc/UTC on many servers; found among all the
+// listed zones, it cost every start of the program some 12 ms.
+QList<QByteArray> CandidatesFor(const QTimeZone& AZone, const QByteArray& AId,
+                                const QString& ACountryCode) {
     QList<QByteArray> Candidates;
+    if (IsFixedOffset(AZone)) {
+        Candidates += QTimeZone(AZone.offsetFromUtc(RulesFrom())).id();
+    }
     const QByteArray WindowsId = QTimeZone::ianaIdToWindowsId(AId);
     if (!WindowsId.isEmpty()) {
         Candidates += QTimeZone::windowsIdToIanaIds(WindowsId);
@@ -97,7 +108,7 @@ QByteArray CanonicalZoneId(const QByteArray& AId, const QString& ACountryCode) {
         }
     }
     QByteArray Listed;
-    for (const QByteArray& Candidate : CandidatesFor(AId, ACountryCode)) {
+    for (const QByteArray& Candidate : CandidatesFor(Zone, AId, ACountryCode)) {
         if (IsNamedZoneId(Candidate) && SameRules(Zone, QTimeZone(Candidate))) {
             Listed = Candidate;
             break;

@@ -68,6 +68,8 @@ TEST(NamedZones, OlderIdsMapToTheListedOnes) {
         {"Europe/Berln", "", ""},
         {"", "", ""},
         {"UTC+01:00", "", ""},
+        {"Etc/UTC", "", "UTC"},
+        {"Etc/GMT+5", "US", ""},
         {"../../etc/passwd", "", ""},
     };
     for (const Case& c : Cases) {
