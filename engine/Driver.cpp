@@ -24,7 +24,7 @@ using namespace LumivoEngine;
 namespace {
 
 struct TMoment {
-    double JD0; // 0 h UT of the zone's calendar date
+    double JD0; // 0 h UT of the zone's calendar date, where its UT day starts
     double JD;  // the moment in UT
 };
 
@@ -43,13 +43,16 @@ TZoneOffset ZoneOffsetOf(std::int32_t ZoneSeconds) {
 
 // Whole seconds of the zone time count; the date is not shifted by the zone.
 TMoment MomentOf(TDateTime DateTime, TZoneOffset Zone) {
-    TDateTimeParts P{};
-    if (!DecodeLumivoDateTime(DateTime, P)) {
+    TDayCountSplit Split{};
+    if (!SplitLumivoDateTime(DateTime, Split)) {
         return {std::nan(""), std::nan("")};
     }
-    const double JD0 = CalcJulianDay(P.Day, P.Month, P.Year);
-    const double UT = static_cast<double>(static_cast<std::int64_t>(P.Hour) - Zone.Hours) +
-                      P.Minute / 60.0 + static_cast<double>(P.Second - Zone.Seconds) / 3600.0;
+    const double JD0 = JulianDayOfDayCount(Split.Days);
+    const TClockParts P = ClockPartsOf(Split.MSecOfDay);
+    const double UT =
+        static_cast<double>(static_cast<std::int64_t>(P.Hour) - Zone.Hours) +
+        static_cast<int>(P.Minute) / 60.0 +
+        static_cast<double>(static_cast<std::int64_t>(P.Second) - Zone.Seconds) / 3600.0;
     return {JD0, JD0 + UT / 24};
 }
 
@@ -202,9 +205,9 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     TSearchUTDay Days[SearchDayCount + 1]; // the searched days without an almanac
     TSearchUTDays Around{};
     if (Shared != nullptr) {
-        TakeSearchUTDays(*Shared, StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Around, &Positions);
+        TakeSearchUTDays(*Shared, Moment.JD0, Data.DeltaT, Place, Around, &Positions);
     } else {
-        SearchDaysAround(StartOfUTDay(Moment.JD0), Data.DeltaT, Place, Days, Around, &Positions);
+        SearchDaysAround(Moment.JD0, Data.DeltaT, Place, Days, Around, &Positions);
     }
     Bodies.Sun = Positions.Sun;
     Bodies.Moon = Positions.Moon;

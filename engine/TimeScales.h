@@ -8,6 +8,11 @@ namespace LumivoEngine {
 
 // Julian date at 0 h UT of a Gregorian date (no Julian calendar for early dates).
 double CalcJulianDay(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year);
+// Julian date at 0 h UT of the day Days after 1899-12-30: the same value as
+// CalcJulianDay of that date, a whole number and a half, exact.
+inline double JulianDayOfDayCount(std::int32_t Days) {
+    return static_cast<double>(Days) + 2415018.5;
+}
 // Greenwich mean sidereal time in hours, 0 <= h < 24.
 double CalcGMST(double JD);
 // Local mean sidereal time in hours for a longitude in radians (east positive).

@@ -31,6 +31,16 @@ TEST(TimeScales, JulianDayOfGregorianDates) {
     }
 }
 
+TEST(TimeScales, JulianDayOfEveryDayCountIsTheCalendarDates) {
+    // Every day of the years 1..9999, 1899-12-30 being day 0.
+    for (std::int32_t Days = -693593; Days <= 2958465; ++Days) {
+        TDateTimeParts P{};
+        ASSERT_TRUE(DecodeLumivoDateTime(Days, P)) << Days;
+        ASSERT_EQ(JulianDayOfDayCount(Days), CalcJulianDay(P.Day, P.Month, P.Year))
+            << P.Year << "-" << P.Month << "-" << P.Day;
+    }
+}
+
 TEST(TimeScales, SiderealTimesAreReducedIntoOneDay) {
     EXPECT_NEAR(CalcGMST(2451545.0), 18.6973746, 1e-7);
     // The polynomial is about -222 h here; the result must still be positive.
@@ -95,9 +105,16 @@ TEST(TimeScales, DateTimeSplitFollowsThePlatform) {
         EXPECT_EQ(P.Second, c.Second);
         EXPECT_EQ(P.MSec, c.MSec);
     }
-    const double Outside[] = {
-        std::nan(""), HUGE_VAL, -HUGE_VAL, MakeDateTime(10000, 1, 1), MakeDateTime(0, 12, 31),
-        1e300};
+    // The last value below 10000-01-01 and the first above 0000-12-31 round
+    // to the milliseconds of those days.
+    const double Outside[] = {std::nan(""),
+                              HUGE_VAL,
+                              -HUGE_VAL,
+                              MakeDateTime(10000, 1, 1),
+                              MakeDateTime(0, 12, 31),
+                              std::nextafter(MakeDateTime(10000, 1, 1), 0.0),
+                              std::nextafter(-693594.0, 0.0),
+                              1e300};
     for (const double Value : Outside) {
         SCOPED_TRACE(Value);
         TDateTimeParts P{};
