@@ -155,20 +155,4 @@ void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST) {
     Body.Alt = Horizontal.Alt;
 }
 
-THorizontal HorizontalOf(double RA, TSinCos Dec, TSinCos Lat, double LST) {
-    const double H = LST - RA;
-    const TSinCos HourAngle = SinCosOf(H);
-    return {NormalizeAngle(std::atan2(-Dec.Cos * HourAngle.Sin,
-                                      Dec.Sin * Lat.Cos - Dec.Cos * HourAngle.Cos * Lat.Sin)),
-            std::asin(Dec.Sin * Lat.Sin + Dec.Cos * HourAngle.Cos * Lat.Cos)};
-}
-
-TVector CartesianOf(double RA, TSinCos Dec, double R) {
-    return {R * Dec.Cos * std::cos(RA), R * Dec.Cos * std::sin(RA), R * Dec.Sin};
-}
-
-TPlace PlaceOf(double Lon, double Lat) {
-    return {Lon, Lat, SinCosOf(Lat)};
-}
-
 } // namespace LumivoEngine

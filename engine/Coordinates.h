@@ -95,16 +95,25 @@ inline TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, T
 }
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);
-// Az and Alt of RA and Dec, the declination's and the latitude's sine and cosine given.
+// Az and Alt of RA and Dec, the declination's and the latitude's sine and cosine given;
+// like the rectangular coordinates and the place inline in the steps of a moment.
 struct THorizontal {
     double Az, Alt;
 };
-THorizontal HorizontalOf(double RA, TSinCos Dec, TSinCos Lat, double LST);
+inline THorizontal HorizontalOf(double RA, TSinCos Dec, TSinCos Lat, double LST) {
+    const double H = LST - RA;
+    const TSinCos HourAngle = SinCosOf(H);
+    return {NormalizeAngle(std::atan2(-Dec.Cos * HourAngle.Sin,
+                                      Dec.Sin * Lat.Cos - Dec.Cos * HourAngle.Cos * Lat.Sin)),
+            std::asin(Dec.Sin * Lat.Sin + Dec.Cos * HourAngle.Cos * Lat.Cos)};
+}
 // Rectangular coordinates of (RA, Dec, R), the declination's sine and cosine given.
 struct TVector {
     double X, Y, Z;
 };
-TVector CartesianOf(double RA, TSinCos Dec, double R);
+inline TVector CartesianOf(double RA, TSinCos Dec, double R) {
+    return {R * Dec.Cos * std::cos(RA), R * Dec.Cos * std::sin(RA), R * Dec.Sin};
+}
 
 // The place of a search with its latitude's sine and cosine, which every
 // search of one calculation shares.
@@ -112,6 +121,8 @@ struct TPlace {
     double Lon, Lat;
     TSinCos LatTrig;
 };
-TPlace PlaceOf(double Lon, double Lat);
+inline TPlace PlaceOf(double Lon, double Lat) {
+    return {Lon, Lat, SinCosOf(Lat)};
+}
 
 } // namespace LumivoEngine

@@ -68,10 +68,11 @@ double DistanceFromObserver(const TVector& Body, const TVector& Observer) {
 // and the Moon's RA and Dec geocentric.
 struct TMomentBodies {
     TObserverPosition Observer;
-    TSunPosition Sun;
+    // Both bodies as the search writes them, the Moon's RA and Dec then
+    // replaced by those seen from the observer.
+    TMomentPositions At;
     THorizontal SunHorizontal;
-    TVector SunVector;   // geocentric rectangular coordinates
-    TMoonDirection Moon; // RA and Dec as seen by the observer
+    TVector SunVector; // geocentric rectangular coordinates
     TMoonDistance MoonDistance;
     TMoonPhase MoonPhase;
     THorizontal MoonHorizontal;
@@ -82,14 +83,13 @@ struct TMomentBodies {
 // the place and the sidereal angle are known, once both geocentric positions
 // are there; the Moon's distance needs its true anomaly. The steps of the two
 // bodies alternate, so that their library calls overlap.
-void FinishBodiesAt(const TPlace& Place, double Theta, double MoonTrueAnomaly,
-                    TMomentBodies& Bodies) {
-    const TSunPosition& Sun = Bodies.Sun;
-    TMoonDirection& Moon = Bodies.Moon;
+void FinishBodiesAt(const TPlace& Place, double Theta, TMomentBodies& Bodies) {
+    const TSunPosition& Sun = Bodies.At.Sun;
+    TMoonDirection& Moon = Bodies.At.Moon;
     Bodies.MoonPhase = MoonPhaseOf(Moon.TrueLon, Sun.Lon);
     const TSinCos SunDec = SinCosOf(Sun.Dec);
     Bodies.SunVector = CartesianOf(Sun.RA, SunDec, Sun.Distance);
-    Bodies.MoonDistance = MoonDistanceOf(MoonTrueAnomaly);
+    Bodies.MoonDistance = MoonDistanceOf(Bodies.At.MoonTrueAnomaly);
     Bodies.MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Bodies.MoonDistance.Distance);
     Bodies.SunHorizontal = {0.0, 0.0};
     Bodies.MoonHorizontal = {0.0, 0.0};
@@ -115,7 +115,7 @@ void StoreRoundedPair(double& First, double& Second, TPair Values, TPair Scales,
 }
 
 void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
-    const TSunPosition& Sun = Bodies.Sun;
+    const TSunPosition& Sun = Bodies.At.Sun;
     const THorizontal& Horizontal = Bodies.SunHorizontal;
     StoreRoundedPair(Data.SunLon, Data.SunDec, TPair{Sun.Lon * Deg, Sun.Dec * Deg}, TPair{1e3, 1e3},
                      TPair{360, NoWrap});
@@ -145,7 +145,7 @@ void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
 }
 
 void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
-    const TMoonDirection& Moon = Bodies.Moon;
+    const TMoonDirection& Moon = Bodies.At.Moon;
     const THorizontal& Horizontal = Bodies.MoonHorizontal;
     const TMoonPhase& Phase = Bodies.MoonPhase;
     StoreRoundedPair(Data.MoonLon, Data.MoonLat, TPair{Moon.Lon * Deg, Moon.Lat * Deg},
@@ -198,20 +198,16 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     // The Sun and the Moon at the same moment share the obliquity and the
     // Sun's mean anomaly; they are computed in the same steps as the searched
     // days, whose library calls they overlap.
-    const TSinCos Obliquity = ObliquityOf(JDE);
-    TMomentPositions Positions; // JDE and the obliquity given, the rest written by the search
-    Positions.JDE = JDE;
-    Positions.Obliquity = Obliquity;
+    Bodies.At.JDE = JDE; // with the obliquity given, the rest written by the search
+    Bodies.At.Obliquity = ObliquityOf(JDE);
     TSearchUTDay Days[SearchDayCount + 1]; // the searched days without an almanac
     TSearchUTDays Around{};
     if (Shared != nullptr) {
-        TakeSearchUTDays(*Shared, Moment.JD0, Data.DeltaT, Place, Around, &Positions);
+        TakeSearchUTDays(*Shared, Moment.JD0, Data.DeltaT, Place, Around, &Bodies.At);
     } else {
-        SearchDaysAround(Moment.JD0, Data.DeltaT, Place, Days, Around, &Positions);
+        SearchDaysAround(Moment.JD0, Data.DeltaT, Place, Days, Around, &Bodies.At);
     }
-    Bodies.Sun = Positions.Sun;
-    Bodies.Moon = Positions.Moon;
-    FinishBodiesAt(Place, Theta, Positions.MoonTrueAnomaly, Bodies);
+    FinishBodiesAt(Place, Theta, Bodies);
 
     StoreSun(Bodies, Data);
     StoreMoon(Bodies, Data);
