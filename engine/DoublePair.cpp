@@ -5,5 +5,6 @@ namespace LumivoEngine::PairConstants {
 
 const TPairConstant SignBit = {{-0.0, -0.0}};
 const TPairConstant One = {{1.0, 1.0}};
+const TPairConstant Half = {{0.5, 0.5}};
 
 } // namespace LumivoEngine::PairConstants

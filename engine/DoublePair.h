@@ -33,6 +33,7 @@ struct alignas(16) TPairConstant {
 namespace PairConstants {
 [[gnu::visibility("hidden")]] extern const TPairConstant SignBit; // -0 in both lanes
 [[gnu::visibility("hidden")]] extern const TPairConstant One;
+[[gnu::visibility("hidden")]] extern const TPairConstant Half;
 } // namespace PairConstants
 
 // Two doubles that lie next to each other in memory.
@@ -76,13 +77,22 @@ inline int LaneBits(TPairMask m) {
 }
 
 // The whole parts of two values in [0, 2^31), as std::trunc gives them, and
-// for each 1 where it is odd, 0 where even.
+// for each the lane's 64 bits holding the whole number 1 where it is odd, 0
+// where even.
 struct TWholeParts {
-    TPair Whole, Odd;
+    TPair Whole, OddBits;
 };
 inline TWholeParts WholePartsOf(TPair p) {
+    // The conversion leaves the upper two of its four 32-bit lanes zero; each
+    // whole number's lane moves to the low half of its 64 bits.
     const __m128i w = _mm_cvttpd_epi32(p);
-    return {_mm_cvtepi32_pd(w), _mm_cvtepi32_pd(_mm_and_si128(w, _mm_set1_epi32(1)))};
+    const __m128i Spread = _mm_shuffle_epi32(w, _MM_SHUFFLE(3, 1, 2, 0));
+    return {_mm_cvtepi32_pd(w), _mm_castsi128_pd(_mm_and_si128(Spread, _mm_set1_epi32(1)))};
+}
+// Lane by lane the bits of p less the whole number in Steps' bits: for a
+// positive p the double that many representable steps below it.
+inline TPair StepsBelow(TPair p, TPair Steps) {
+    return _mm_castsi128_pd(_mm_sub_epi64(_mm_castpd_si128(p), _mm_castpd_si128(Steps)));
 }
 
 #else
@@ -127,13 +137,16 @@ inline int LaneBits(TPairMask m) {
 }
 
 struct TWholeParts {
-    TPair Whole, Odd;
+    TPair Whole, OddBits;
 };
 inline TWholeParts WholePartsOf(TPair p) {
     const std::int32_t First = static_cast<std::int32_t>(p[0]);
     const std::int32_t Second = static_cast<std::int32_t>(p[1]);
     return {TPair{static_cast<double>(First), static_cast<double>(Second)},
-            TPair{static_cast<double>(First & 1), static_cast<double>(Second & 1)}};
+            BitsOf(static_cast<std::uint64_t>(First & 1), static_cast<std::uint64_t>(Second & 1))};
+}
+inline TPair StepsBelow(TPair p, TPair Steps) {
+    return BitsOf(LaneWord(p, 0) - LaneWord(Steps, 0), LaneWord(p, 1) - LaneWord(Steps, 1));
 }
 
 #endif

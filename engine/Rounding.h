@@ -57,7 +57,9 @@ inline TPair RoundStoredPair(TPair x, TPair Scales, TPair WrapAt) {
     TPair r;
     if (BothLanes(Less(Magnitude, PairOf(0x1p31)))) {
         const TWholeParts Whole = WholePartsOf(Magnitude);
-        const TPair UpAbove = PairOf(0.5) - Whole.Odd * PairOf(0x1p-54);
+        // The fraction must exceed one half, from an odd whole number the
+        // double just below it.
+        const TPair UpAbove = StepsBelow(PairOf(PairConstants::Half), Whole.OddBits);
         const TPair Step = OneWhere(Greater(Magnitude - Whole.Whole, UpAbove));
         r = Or(Whole.Whole + Step, SignsOf(v)) / Scales;
     } else {
