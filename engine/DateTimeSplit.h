@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/Lumivo.h"
+#include "engine/Rounding.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace LumivoEngine {
@@ -24,7 +26,30 @@ struct TDayCountSplit {
     std::int32_t Days;
     std::uint32_t MSecOfDay; // 0 .. 86 399 999
 };
-bool SplitLumivoDateTime(TDateTime Value, TDayCountSplit& Split);
+inline bool SplitLumivoDateTime(TDateTime Value, TDayCountSplit& Split) {
+    constexpr double MSecsPerDay = 86400000.0;
+    // 0001-01-01 and the day after 9999-12-31 as day counts.
+    constexpr std::int32_t FirstDay = -693593;
+    constexpr std::int32_t EndDay = 2958466;
+    if (!(Value > FirstDay - 1 && Value < EndDay)) {
+        return false;
+    }
+    // Like the platform: the day is the count truncated towards zero and the
+    // time of day is taken without sign, so -1.25 is 1899-12-29 06:00. The
+    // milliseconds of a day below 2958466 days are whole numbers below 2^58,
+    // and the whole days a conversion truncates.
+    const double MSecs = std::fabs(RoundHalfEven(Value * MSecsPerDay));
+    const auto WholeDays = static_cast<std::int32_t>(MSecs / MSecsPerDay);
+    const std::int32_t Days = Value < 0 ? -WholeDays : WholeDays;
+    // Rounding may carry the last moment before a bound across it: the years
+    // 1..9999 are the day counts FirstDay .. EndDay - 1.
+    if (Days < FirstDay || Days >= EndDay) {
+        return false;
+    }
+    Split = {Days,
+             static_cast<std::uint32_t>(MSecs - static_cast<double>(WholeDays) * MSecsPerDay)};
+    return true;
+}
 
 // The clock of a time of day in milliseconds below one day.
 struct TClockParts {
