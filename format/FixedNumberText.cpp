@@ -49,11 +49,11 @@ bool IsPlainSeparator(QChar AChar) {
     return AChar == u'.' || AChar == u',';
 }
 
-// The value times 10^ADecimals rounded half away from zero, exactly, for a
-// value that is a double: its mantissa times 5^ADecimals is a whole number
+// The value times 10^Decimals rounded half away from zero, exactly, for a
+// value that is a double: its mantissa times 5^Decimals is a whole number
 // of at most 67 bits, and the binary exponent left over only shifts it.
-[[gnu::always_inline]] inline bool TryExactScaledRound(double AValue, int ADecimals,
-                                                       std::uint64_t& AMagnitude) {
+template <int Decimals>
+[[gnu::always_inline]] inline bool TryExactScaledRound(double AValue, std::uint64_t& AMagnitude) {
     const auto bits = std::bit_cast<std::uint64_t>(std::fabs(AValue));
     const int biased = static_cast<int>(bits >> 52);
     if (bits == 0) {
@@ -64,11 +64,11 @@ bool IsPlainSeparator(QChar AChar) {
         return false; // below the normal doubles, or not finite
     }
     const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1) << 52;
-    // value * 10^ADecimals = product * 2^shift
-    const int shift = biased - 1075 + ADecimals;
-    if (ADecimals <= 4) {
+    // value * 10^Decimals = product * 2^shift
+    const int shift = biased - 1075 + Decimals;
+    if constexpr (Decimals <= 4) {
         // The product has at most 63 bits: whole-number arithmetic of 64 bits.
-        const std::uint64_t product = mantissa * PowersOfFive[ADecimals];
+        const std::uint64_t product = mantissa * PowersOfFive[Decimals];
         if (shift >= 0) {
             if (shift > 0 && (shift >= 64 || (product >> (64 - shift)) != 0)) {
                 return false;
@@ -81,29 +81,46 @@ bool IsPlainSeparator(QChar AChar) {
             AMagnitude = 0; // below one half
             return true;
         }
-        const std::uint64_t whole = product >> right;
-        const std::uint64_t rest = product - (whole << right);
-        AMagnitude = whole + (rest >= (std::uint64_t(1) << (right - 1)) ? 1 : 0);
+        // Half a unit added, the sum below 2^64: the quotient rounds half up.
+        AMagnitude = (product + (std::uint64_t(1) << (right - 1))) >> right;
         return true;
-    }
-    const TWide product = TWide(mantissa) * PowersOfFive[ADecimals];
-    if (shift >= 0) {
-        if (shift >= 64 || (product >> (64 - shift)) != 0) {
-            return false;
+    } else {
+        const TWide product = TWide(mantissa) * PowersOfFive[Decimals];
+        if (shift >= 0) {
+            if (shift >= 64 || (product >> (64 - shift)) != 0) {
+                return false;
+            }
+            AMagnitude = static_cast<std::uint64_t>(product << shift);
+            return true;
         }
-        AMagnitude = static_cast<std::uint64_t>(product << shift);
+        const int right = -shift;
+        if (right > 68) {
+            AMagnitude = 0; // below one half
+            return true;
+        }
+        AMagnitude = static_cast<std::uint64_t>((product + (TWide(1) << (right - 1))) >> right);
         return true;
     }
-    const int right = -shift;
-    if (right > 68) {
-        AMagnitude = 0; // below one half
-        return true;
+}
+
+// The same for ADecimals (0..6) given at run time.
+bool TryExactScaledRound(double AValue, int ADecimals, std::uint64_t& AMagnitude) {
+    switch (ADecimals) {
+    case 0:
+        return TryExactScaledRound<0>(AValue, AMagnitude);
+    case 1:
+        return TryExactScaledRound<1>(AValue, AMagnitude);
+    case 2:
+        return TryExactScaledRound<2>(AValue, AMagnitude);
+    case 3:
+        return TryExactScaledRound<3>(AValue, AMagnitude);
+    case 4:
+        return TryExactScaledRound<4>(AValue, AMagnitude);
+    case 5:
+        return TryExactScaledRound<5>(AValue, AMagnitude);
+    default:
+        return TryExactScaledRound<6>(AValue, AMagnitude);
     }
-    const TWide whole = product >> right;
-    const TWide rest = product - (whole << right);
-    const TWide half = TWide(1) << (right - 1);
-    AMagnitude = static_cast<std::uint64_t>(whole) + (rest >= half ? 1 : 0);
-    return true;
 }
 
 // The value times 10^ADecimals rounded half away from zero, when that is certain.
@@ -182,69 +199,107 @@ template <class TChar>
     return n;
 }
 
-// AMagnitude split into its whole part and its ADecimals (0..6) decimals,
-// each quotient by a constant.
-template <int Decimals>
-void SplitDecimals(std::uint64_t AMagnitude, std::uint64_t& AWhole, std::uint32_t& AFraction) {
-    constexpr auto unit = static_cast<std::uint64_t>(PowersOfFive[Decimals]) << Decimals;
-    AWhole = AMagnitude / unit;
-    AFraction = static_cast<std::uint32_t>(AMagnitude % unit);
-}
-
-[[gnu::always_inline]] inline void SplitDecimals(std::uint64_t AMagnitude, int ADecimals,
-                                                 std::uint64_t& AWhole, std::uint32_t& AFraction) {
-    switch (ADecimals) {
-    case 0:
-        return SplitDecimals<0>(AMagnitude, AWhole, AFraction);
-    case 1:
-        return SplitDecimals<1>(AMagnitude, AWhole, AFraction);
-    case 2:
-        return SplitDecimals<2>(AMagnitude, AWhole, AFraction);
-    case 3:
-        return SplitDecimals<3>(AMagnitude, AWhole, AFraction);
-    case 4:
-        return SplitDecimals<4>(AMagnitude, AWhole, AFraction);
-    case 5:
-        return SplitDecimals<5>(AMagnitude, AWhole, AFraction);
-    default:
-        return SplitDecimals<6>(AMagnitude, AWhole, AFraction);
+// The digits of AWhole in groups of three from the right, AThSeparator (when
+// not 0) between them; their count. Below 10^9 the groups come from two
+// quotients by 1000, larger numbers go the groups' general way.
+template <class TChar>
+[[gnu::always_inline]] inline int PutWholeGroups(TChar* AText, std::uint64_t AWhole,
+                                                 TChar AThSeparator) {
+    if (AWhole < 1000) {
+        return PutFirstGroup(AText, static_cast<std::uint32_t>(AWhole));
     }
+    if (AWhole >= 1000000000) {
+        return PutGroups(AText, AWhole, AThSeparator);
+    }
+    const auto whole = static_cast<std::uint32_t>(AWhole);
+    const std::uint32_t thousands = whole / 1000;
+    int n = 0;
+    if (thousands < 1000) {
+        n = PutFirstGroup(AText, thousands);
+    } else {
+        const std::uint32_t millions = thousands / 1000;
+        n = PutFirstGroup(AText, millions);
+        if (AThSeparator != 0) {
+            AText[n++] = AThSeparator;
+        }
+        PutTriple(AText + n, thousands - millions * 1000, 3);
+        n += 3;
+    }
+    if (AThSeparator != 0) {
+        AText[n++] = AThSeparator;
+    }
+    PutTriple(AText + n, whole - thousands * 1000, 3);
+    return n + 3;
 }
 
-// Writes the digits of AMagnitude / 10^ADecimals (0..6), the integer part
+// Writes the digits of AMagnitude / 10^Decimals (0..6), the integer part
 // grouped in threes from the right and the decimals from the left, as
 // InsertThousandSeparators does; returns the count of characters. The
 // integer part goes out three digits at a time, the decimals as six digits
-// of which the first ADecimals are kept. A char text has room for four
+// of which the first Decimals are kept. A char text has room for four
 // characters more than it gets.
-template <class TChar>
-int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar ADecimalSep,
-                TChar AThSeparator, TChar* AText) {
-    std::uint64_t whole = 0;
-    std::uint32_t fraction = 0;
-    SplitDecimals(AMagnitude, ADecimals, whole, fraction);
-    const bool grouped = AThSeparator != 0;
+template <int Decimals, class TChar>
+int ComposeText(bool ANegative, std::uint64_t AMagnitude, TChar ADecimalSep, TChar AThSeparator,
+                TChar* AText) {
+    constexpr auto unit = static_cast<std::uint64_t>(PowersOfFive[Decimals]) << Decimals;
+    const std::uint64_t whole = AMagnitude / unit;
     int n = 0;
     if (ANegative) {
         AText[n++] = '-';
     }
-    n += whole < 1000 ? PutFirstGroup(AText + n, static_cast<std::uint32_t>(whole))
-                      : PutGroups(AText + n, whole, AThSeparator);
-    if (ADecimals > 0) {
+    n += PutWholeGroups(AText + n, whole, AThSeparator);
+    if constexpr (Decimals > 0) {
+        const auto fraction = static_cast<std::uint32_t>(AMagnitude - whole * unit);
         AText[n++] = ADecimalSep;
-        const std::uint32_t six = fraction * SixDecimalScales[ADecimals];
-        PutTriple(AText + n, six / 1000, 3);
-        if (ADecimals <= 3) {
-            return n + ADecimals;
+        const std::uint32_t six = fraction * SixDecimalScales[Decimals];
+        const std::uint32_t high = six / 1000;
+        PutTriple(AText + n, high, 3);
+        if constexpr (Decimals <= 3) {
+            return n + Decimals;
+        } else {
+            n += 3;
+            if (AThSeparator != 0) {
+                AText[n++] = AThSeparator;
+            }
+            PutTriple(AText + n, six - high * 1000, 3);
+            return n + Decimals - 3;
         }
-        n += 3;
-        if (grouped) {
-            AText[n++] = AThSeparator;
-        }
-        PutTriple(AText + n, six % 1000, 3);
-        n += ADecimals - 3;
     }
     return n;
+}
+
+// The same for ADecimals (0..6) given at run time.
+template <class TChar>
+int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar ADecimalSep,
+                TChar AThSeparator, TChar* AText) {
+    switch (ADecimals) {
+    case 0:
+        return ComposeText<0>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
+    case 1:
+        return ComposeText<1>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
+    case 2:
+        return ComposeText<2>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
+    case 3:
+        return ComposeText<3>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
+    case 4:
+        return ComposeText<4>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
+    case 5:
+        return ComposeText<5>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
+    default:
+        return ComposeText<6>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
+    }
+}
+
+// The ASCII text of a double with Decimals decimals: the exact rounding and
+// the digits in one piece for that count. 0 when the rounding needs more.
+template <int Decimals>
+int WriteExactText(double AValue, char ADecimalSep, char AThSeparator, char* AOut) {
+    std::uint64_t magnitude = 0;
+    if (!TryExactScaledRound<Decimals>(AValue, magnitude)) {
+        return 0;
+    }
+    return ComposeText<Decimals, char>(std::signbit(AValue) && magnitude != 0, magnitude,
+                                       ADecimalSep, AThSeparator, AOut);
 }
 
 // Whether the separators leave the fast path's text unambiguous.
@@ -295,20 +350,35 @@ int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSep
                                 FormatSettings().DecimalSeparator, AOut);
 }
 
-int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
-                         QChar ADecimalSeparator, char* AOut) {
+// Marked hot: with its many early returns the compiler otherwise takes the
+// digits' way for rare and writes its quotients by constants as divisions.
+[[gnu::hot]] int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
+                                      QChar ADecimalSeparator, char* AOut) {
     // The digit limit 10^n - 1 is a double up to n = 15.
     const int integerDigits = ADigits - ADecimals;
     if (!FastFormat(ADigits, ADecimals) || integerDigits > 15 ||
         !(std::fabs(AValue) < DoubleDigitLimits[integerDigits]) || AThSeparator.unicode() >= 0x80) {
         return 0;
     }
-    std::uint64_t Magnitude = 0;
-    if (!PlainSeparators(ADecimalSeparator, AThSeparator) ||
-        !TryExactScaledRound(AValue, ADecimals, Magnitude)) {
+    if (!PlainSeparators(ADecimalSeparator, AThSeparator)) {
         return 0;
     }
-    return ComposeText<char>(std::signbit(AValue) && Magnitude != 0, Magnitude, ADecimals,
-                             static_cast<char>(ADecimalSeparator.unicode()),
-                             static_cast<char>(AThSeparator.unicode()), AOut);
+    const auto decimalSep = static_cast<char>(ADecimalSeparator.unicode());
+    const auto group = static_cast<char>(AThSeparator.unicode());
+    switch (ADecimals) {
+    case 0:
+        return WriteExactText<0>(AValue, decimalSep, group, AOut);
+    case 1:
+        return WriteExactText<1>(AValue, decimalSep, group, AOut);
+    case 2:
+        return WriteExactText<2>(AValue, decimalSep, group, AOut);
+    case 3:
+        return WriteExactText<3>(AValue, decimalSep, group, AOut);
+    case 4:
+        return WriteExactText<4>(AValue, decimalSep, group, AOut);
+    case 5:
+        return WriteExactText<5>(AValue, decimalSep, group, AOut);
+    default:
+        return WriteExactText<6>(AValue, decimalSep, group, AOut);
+    }
 }
