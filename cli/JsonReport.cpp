@@ -147,6 +147,9 @@ TJsonReport::TJsonReport(const QString& AZone, QTextStream& AOut)
         if (shown[i].Kind == TDisplayKind::dkTimeShort || shown[i].Kind == TDisplayKind::dkTimeLong)
             FTimeFields.push_back(i);
     FTimeTexts.resize(shown.size());
+    const QChar decimalSeparator = FormatSettings().DecimalSeparator;
+    for (const TDisplayField& field : shown)
+        FNumberForms.push_back(MakeDisplayNumberForm(field, decimalSeparator));
 }
 
 TJsonReport::~TJsonReport() {
@@ -214,7 +217,6 @@ char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
     // one another.
     for (const std::size_t i : FTimeFields)
         DisplayTimeText(shown[i], AData, FTimeTexts[i]);
-    const QChar decimalSeparator = FormatSettings().DecimalSeparator;
     const std::size_t count = FDisplayKeys.size();
     for (std::size_t i = 0; i < count; ++i) {
         const TDisplayField& field = shown[i];
@@ -222,7 +224,7 @@ char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
         switch (field.Kind) {
         case TDisplayKind::dkNumber: {
             // Written in place between its quotes.
-            const int length = WriteDisplayNumberText(field, AData, decimalSeparator, AAt + 1);
+            const int length = WriteDisplayNumberText(FNumberForms[i], AData, AAt + 1);
             if (length > 0) {
                 AAt[0] = '"';
                 AAt[length + 1] = '"';

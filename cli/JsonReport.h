@@ -6,6 +6,7 @@
 // null when missing), "zone" (the IANA id or the fixed offset) and "offset"
 // (the offset at the date's time).
 #include "cli/CliReport.h"
+#include "format/DisplayTable.h"
 #include "places/ZonedCalc.h"
 
 #include <array>
@@ -73,6 +74,8 @@ private:
     // The display fields that show a clock, and their texts of the line.
     std::vector<std::size_t> FTimeFields;
     std::vector<TTimeText> FTimeTexts;
+    // Each display field's number form, with the run's decimal separator.
+    std::vector<TDisplayNumberForm> FNumberForms;
     // The names of signs and phases as JSON strings, in the language of the run.
     std::vector<TPiece> FStarSigns;   // 12
     std::vector<TPiece> FLunarPhases; // 8

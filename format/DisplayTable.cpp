@@ -279,12 +279,21 @@ int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData
 
 int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData,
                            QChar ADecimalSeparator, char* AOut) {
-    if (AField.Kind != TDisplayKind::dkNumber || AField.Format != TNumFloatFormat::ffFixed)
-        return 0;
+    return WriteDisplayNumberText(MakeDisplayNumberForm(AField, ADecimalSeparator), AData, AOut);
+}
+
+TDisplayNumberForm MakeDisplayNumberForm(const TDisplayField& AField, QChar ADecimalSeparator) {
+    TDisplayNumberForm form{&AField, {0, 0, 0, 0}};
+    if (AField.Kind == TDisplayKind::dkNumber && AField.Format == TNumFloatFormat::ffFixed)
+        form.Text = MakeFixedTextForm(AField.Digits, AField.Decimal, QChar(AField.ThSeparator),
+                                      ADecimalSeparator);
+    return form;
+}
+
+int WriteDisplayNumberText(const TDisplayNumberForm& AForm, const TLumivoData& AData, char* AOut) {
     // The record's value is a double, and so is the one shown for it.
-    const double value = AField.Get(AData);
-    return WriteFixedNumberText(ShownNumber(AField, value), AField.Digits, AField.Decimal,
-                                QChar(AField.ThSeparator), ADecimalSeparator, AOut);
+    const TDisplayField& field = *AForm.Field;
+    return WriteFixedNumberText(ShownNumber(field, field.Get(AData)), AForm.Text, AOut);
 }
 
 QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {

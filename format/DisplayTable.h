@@ -75,6 +75,14 @@ int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData
 // caller that writes many fields.
 int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData,
                            QChar ADecimalSeparator, char* AOut);
+// A numeric field's text form with the decimal separator given, prepared
+// once for the many records of a run: the same text as the form above.
+struct TDisplayNumberForm {
+    const TDisplayField* Field;
+    TFixedTextForm Text; // a Limit of 0 for every other kind, which writes nothing
+};
+TDisplayNumberForm MakeDisplayNumberForm(const TDisplayField& AField, QChar ADecimalSeparator);
+int WriteDisplayNumberText(const TDisplayNumberForm& AForm, const TLumivoData& AData, char* AOut);
 // The same text with every number through the exact decimal expansion (no
 // fast path), which DisplayText must match character for character.
 QString DisplayTextExact(const TDisplayField& AField, const TLumivoData& AData);

@@ -350,22 +350,34 @@ int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSep
                                 FormatSettings().DecimalSeparator, AOut);
 }
 
-// Marked hot: with its many early returns the compiler otherwise takes the
-// digits' way for rare and writes its quotients by constants as divisions.
-[[gnu::hot]] int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
-                                      QChar ADecimalSeparator, char* AOut) {
+TFixedTextForm MakeFixedTextForm(int ADigits, int ADecimals, QChar AThSeparator,
+                                 QChar ADecimalSeparator) {
+    TFixedTextForm form{ADecimals, 0, static_cast<char>(ADecimalSeparator.unicode()),
+                        static_cast<char>(AThSeparator.unicode())};
     // The digit limit 10^n - 1 is a double up to n = 15.
     const int integerDigits = ADigits - ADecimals;
-    if (!FastFormat(ADigits, ADecimals) || integerDigits > 15 ||
-        !(std::fabs(AValue) < DoubleDigitLimits[integerDigits]) || AThSeparator.unicode() >= 0x80) {
+    if (FastFormat(ADigits, ADecimals) && integerDigits <= 15 && AThSeparator.unicode() < 0x80 &&
+        PlainSeparators(ADecimalSeparator, AThSeparator)) {
+        form.Limit = DoubleDigitLimits[integerDigits];
+    }
+    return form;
+}
+
+int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
+                         QChar ADecimalSeparator, char* AOut) {
+    return WriteFixedNumberText(
+        AValue, MakeFixedTextForm(ADigits, ADecimals, AThSeparator, ADecimalSeparator), AOut);
+}
+
+// Marked hot: with its early returns the compiler otherwise takes the digits'
+// way for rare and writes its quotients by constants as divisions.
+[[gnu::hot]] int WriteFixedNumberText(double AValue, const TFixedTextForm& AForm, char* AOut) {
+    if (!(std::fabs(AValue) < AForm.Limit)) {
         return 0;
     }
-    if (!PlainSeparators(ADecimalSeparator, AThSeparator)) {
-        return 0;
-    }
-    const auto decimalSep = static_cast<char>(ADecimalSeparator.unicode());
-    const auto group = static_cast<char>(AThSeparator.unicode());
-    switch (ADecimals) {
+    const char decimalSep = AForm.DecimalSeparator;
+    const char group = AForm.ThSeparator;
+    switch (AForm.Decimals) {
     case 0:
         return WriteExactText<0>(AValue, decimalSep, group, AOut);
     case 1:

@@ -22,5 +22,17 @@ int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSep
 int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSeparator,
                          QChar ADecimalSeparator, char* AOut);
 
+// A format and its separators checked once, for the many texts of a long
+// run: WriteFixedNumberText with it writes the very text of the form above.
+struct TFixedTextForm {
+    int Decimals;
+    double Limit; // the magnitudes below it take the direct way, 0 when none does
+    char DecimalSeparator;
+    char ThSeparator; // 0 for none
+};
+TFixedTextForm MakeFixedTextForm(int ADigits, int ADecimals, QChar AThSeparator,
+                                 QChar ADecimalSeparator);
+int WriteFixedNumberText(double AValue, const TFixedTextForm& AForm, char* AOut);
+
 // The same text, always through the exact decimal expansion.
 QString FixedNumberTextExact(Extended AValue, int ADigits, int ADecimals, QChar AThSeparator);
