@@ -184,30 +184,29 @@ char* TJsonReport::AppendText(char* AAt, const std::string& AText) {
     return Put(FLine.data() + at, AText);
 }
 
+void TJsonReport::MakeNumberText(double AValue, TNumberText& AText) {
+    AText.Bits = std::bit_cast<std::uint64_t>(AValue);
+    AText.Known = true;
+    AText.Length = static_cast<int>(WriteShortestNumber(AValue, AText.Text));
+    if (AText.Length == 0) {
+        std::memcpy(AText.Text, "null", 4);
+        AText.Length = 4;
+    }
+}
+
 char* TJsonReport::WriteRecord(char* AAt, const TLumivoData& AData) {
     // Every value is a number here, signs and the phase as their index; a
     // missing event is null. A value as on the line before keeps its text.
-    const auto fields = RecordFields();
-    // The count read once: to the compiler a byte of the line could be any
-    // member, and so it is in each of these loops.
-    const std::size_t count = FRecordKeys.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        AAt = PutPiece(AAt, FRecordKeys[i]);
-        const double value = fields[i].Get(AData);
-        TNumberText& text = FRecordTexts[i];
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        if (!text.Known || text.Bits != bits) {
-            text.Bits = bits;
-            text.Known = true;
-            text.Length = static_cast<int>(WriteShortestNumber(value, text.Text));
-            if (text.Length == 0) {
-                std::memcpy(text.Text, "null", 4);
-                text.Length = 4;
-            }
-        }
-        std::memcpy(AAt, text.Text, sizeof text.Text);
-        AAt += text.Length;
-    }
+    // The tables are read through locals: to the compiler a byte of the line
+    // could be any member.
+    const TPiece* const keys = FRecordKeys.data();
+    TNumberText* const texts = FRecordTexts.data();
+    ForEachRecordField([&](auto AIndex) {
+        constexpr std::size_t i = AIndex;
+        constexpr auto value = RecordFields()[i].Get;
+        AAt = PutPiece(AAt, keys[i]);
+        AAt = PutNumberText(AAt, value(AData), texts[i]);
+    });
     return AAt;
 }
 

@@ -10,6 +10,7 @@
 #include "places/ZonedCalc.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -40,6 +41,15 @@ private:
     };
 
     char* WriteRecord(char* AAt, const TLumivoData& AData);
+    // AText kept or made again for AValue, and copied to AAt; the new end.
+    [[gnu::always_inline]] static char* PutNumberText(char* AAt, double AValue,
+                                                      TNumberText& AText) {
+        if (!AText.Known || AText.Bits != std::bit_cast<std::uint64_t>(AValue))
+            MakeNumberText(AValue, AText);
+        std::memcpy(AAt, AText.Text, sizeof AText.Text);
+        return AAt + AText.Length;
+    }
+    [[gnu::noinline]] static void MakeNumberText(double AValue, TNumberText& AText);
     char* WriteDisplay(char* AAt, const TLumivoData& AData);
     char* WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText);
     // AText after AAt, the line made longer for it; the new end.

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 enum class TRecordFieldKind : std::uint8_t {
     rkNumber,    // a plain number in its record unit
@@ -93,6 +95,16 @@ inline constexpr std::array<TRecordField, 43> Fields = {
 // All fields, in the order of the record.
 constexpr std::span<const TRecordField> RecordFields() {
     return RecordFieldDetail::Fields;
+}
+
+// Calls AVisit(std::integral_constant<std::size_t, I>{}) for every field I in
+// record order: a writer of many records gets each field known when
+// compiling, and reads its value directly instead of through Get.
+template <class TVisit> constexpr void ForEachRecordField(TVisit&& AVisit) {
+    [&AVisit]<std::size_t... I>(std::index_sequence<I...>) {
+        (AVisit(std::integral_constant<std::size_t, I>{}), ...);
+    }
+    (std::make_index_sequence<RecordFieldDetail::Fields.size()>{});
 }
 
 // The row of the field named AName; a name that is no field does not compile.
