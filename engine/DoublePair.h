@@ -57,6 +57,9 @@ inline TPairMask Less(TPair a, TPair b) {
 inline TPairMask LessEqual(TPair a, TPair b) {
     return _mm_cmple_pd(a, b);
 }
+inline TPairMask Equal(TPair a, TPair b) {
+    return _mm_cmpeq_pd(a, b);
+}
 // Lane by lane a where a < b, else b (b also where either is NaN).
 inline TPair MinPair(TPair a, TPair b) {
     return _mm_min_pd(a, b);
@@ -94,6 +97,11 @@ inline TWholeParts WholePartsOf(TPair p) {
 inline TPair StepsBelow(TPair p, TPair Steps) {
     return _mm_castsi128_pd(_mm_sub_epi64(_mm_castpd_si128(p), _mm_castpd_si128(Steps)));
 }
+// The whole parts of two values in (-2^31, 2^31), toward zero as std::trunc
+// gives them, except that a whole part of zero is always +0.
+inline TPair TruncatedPair(TPair p) {
+    return _mm_cvtepi32_pd(_mm_cvttpd_epi32(p));
+}
 
 #else
 
@@ -113,6 +121,9 @@ inline TPairMask Less(TPair a, TPair b) {
 }
 inline TPairMask LessEqual(TPair a, TPair b) {
     return MaskOf(a[0] <= b[0], a[1] <= b[1]);
+}
+inline TPairMask Equal(TPair a, TPair b) {
+    return MaskOf(a[0] == b[0], a[1] == b[1]);
 }
 inline TPair MinPair(TPair a, TPair b) {
     return TPair{a[0] < b[0] ? a[0] : b[0], a[1] < b[1] ? a[1] : b[1]};
@@ -147,6 +158,10 @@ inline TWholeParts WholePartsOf(TPair p) {
 }
 inline TPair StepsBelow(TPair p, TPair Steps) {
     return BitsOf(LaneWord(p, 0) - LaneWord(Steps, 0), LaneWord(p, 1) - LaneWord(Steps, 1));
+}
+inline TPair TruncatedPair(TPair p) {
+    return TPair{static_cast<double>(static_cast<std::int32_t>(p[0])),
+                 static_cast<double>(static_cast<std::int32_t>(p[1]))};
 }
 
 #endif
