@@ -44,12 +44,21 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
         // Every field of the Sun's part is written; the Moon's waits for its own search.
         Day.HasMoon = false;
         Day.JD = Fill.JD;
-        Day.Clock = SiderealDayOf(Fill.JD);
-        const double JDE = Fill.JD + DeltaT / SecondsPerDay;
-        Day.Obliquity = ObliquityOf(JDE);
-        Jobs[n].JDE = JDE;
-        Jobs[n].Obliquity = Day.Obliquity;
         Days[n++] = &Day;
+    }
+    // The clocks two days at a time; a last day alone takes both lanes.
+    for (int i = 0; i < n; i += 2) {
+        TSearchUTDay& First = *Days[i];
+        TSearchUTDay& Second = i + 1 < n ? *Days[i + 1] : First;
+        SiderealDaysOf(TPair{First.JD, Second.JD}, First.Clock, Second.Clock);
+    }
+    const double DayDeltaT = DeltaT / SecondsPerDay;
+    for (int i = 0; i < n; ++i) {
+        TSearchUTDay& Day = *Days[i];
+        const double JDE = Day.JD + DayDeltaT;
+        Day.Obliquity = ObliquityOf(JDE);
+        Jobs[i].JDE = JDE;
+        Jobs[i].Obliquity = Day.Obliquity;
     }
     if (Moment != nullptr) {
         Jobs[n].JDE = Moment->JDE;

@@ -6,6 +6,7 @@
 #include "engine/Moon.h"
 #include "engine/RiseSet.h"
 #include "engine/Sun.h"
+#include "engine/TimeScales.h"
 
 #include <span>
 
@@ -60,6 +61,21 @@ struct TMomentPositions {
     TMoonDirection Moon;
     double MoonTrueAnomaly;
 };
+// SiderealDayOf of the days JD[0] and JD[1] at once, the same values; inline
+// in the Sun's part of the searched days.
+inline void SiderealDaysOf(TPair JD, TSiderealDay& First, TSiderealDay& Second) {
+    TPair T0;
+    TPairMask AtZeroHours;
+    // At 0 h UT the clock's sidereal time is its origin, as SiderealDayOf takes it.
+    if (SiderealDayOrigins(JD, T0, AtZeroHours) && BothLanes(AtZeroHours)) {
+        First = {JD[0], T0[0], T0[0]};
+        Second = {JD[1], T0[1], T0[1]};
+    } else {
+        First = SiderealDayOf(JD[0]);
+        Second = SiderealDayOf(JD[1]);
+    }
+}
+
 // Searches the days for a place together, SearchDayCount + 1 of them at a
 // time: each step is taken for every day before the next, so that the library
 // calls of different days overlap; every value is the same as from a day

@@ -30,9 +30,10 @@ double Frac(double x) {
 
 // Sidereal time at 0 h UT of the day containing JD, before reduction.
 double SiderealAtZeroHours(double JD, double& J0) {
+    using namespace SiderealTerms;
     J0 = FloorOf(JD - 0.5) + 0.5;
-    const double T = (J0 - 2451545.0) / 36525;
-    return 6.697374558 + 2400.051336 * T + 0.000025862 * T * T;
+    const double T = (J0 - J2000) / DaysPerCentury;
+    return AtEpoch + PerCentury * T + PerCenturySquared * T * T;
 }
 
 } // namespace

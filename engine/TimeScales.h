@@ -1,6 +1,8 @@
 // Julian dates, sidereal times, the equation of time and the Delta T estimate.
 #pragma once
 
+#include "engine/DoublePair.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -29,10 +31,58 @@ inline double ReduceHours(double t) {
     const double r = t - 24 * std::trunc(t / 24);
     return r < 0 ? r + 24 : r;
 }
+// The sidereal time at 0 h UT before its reduction, in hours:
+// AtEpoch + PerCentury * T + PerCenturySquared * T * T, with T the Julian
+// centuries of that 0 h from J2000.
+namespace SiderealTerms {
+inline constexpr double J2000 = 2451545.0;
+inline constexpr double DaysPerCentury = 36525;
+inline constexpr double AtEpoch = 6.697374558;
+inline constexpr double PerCentury = 2400.051336;
+inline constexpr double PerCenturySquared = 0.000025862;
+} // namespace SiderealTerms
 // The reduced sidereal time at 0 h UT of the day of JD, from which SiderealToUT counts.
 double SiderealDayOrigin(double JD);
 // Universal hours per sidereal hour.
 inline constexpr double UTPerSiderealHour = 0.9972695663;
+// The pair constants of SiderealDayOrigins, in memory (see TPairConstant).
+namespace TimeScaleConstants {
+[[gnu::visibility("hidden")]] extern const TPairConstant Half;
+[[gnu::visibility("hidden")]] extern const TPairConstant TruncLimit; // 2^31
+[[gnu::visibility("hidden")]] extern const TPairConstant J2000;
+[[gnu::visibility("hidden")]] extern const TPairConstant DaysPerCentury;
+[[gnu::visibility("hidden")]] extern const TPairConstant AtEpoch;
+[[gnu::visibility("hidden")]] extern const TPairConstant PerCentury;
+[[gnu::visibility("hidden")]] extern const TPairConstant PerCenturySquared;
+[[gnu::visibility("hidden")]] extern const TPairConstant HoursPerDay;
+} // namespace TimeScaleConstants
+// SiderealDayOrigin of two dates at once, lane by lane the same bits, and the
+// lanes whose JD - 0.5 is whole (the date is 0 h UT). False, with nothing
+// written, where JD - 0.5 is NaN or not within (-2^31, 2^31): the single
+// form takes those. Inline in the steps of the searched days.
+inline bool SiderealDayOrigins(TPair JD, TPair& T0, TPairMask& AtZeroHours) {
+    using namespace TimeScaleConstants;
+    const TPair x = JD - PairOf(Half);
+    if (!BothLanes(Less(AbsPair(x), PairOf(TruncLimit)))) {
+        return false;
+    }
+    // The single form's floor, polynomial and reduction step by step; the
+    // truncations are conversions to 32-bit integers, which only a -0 part
+    // could tell from std::trunc, and neither the floor nor the reduction reads
+    // that sign. The hours of a date within 2^31 days of J2000 stay far below
+    // 24 * 2^31. They are never -0 (their first term is not), so neither is
+    // their rest, and adding a zero where the rest is not negative keeps it.
+    const TPair Whole = TruncatedPair(x);
+    const TPair J0 = (Whole - OneWhere(Greater(Whole, x))) + PairOf(Half);
+    const TPair T = (J0 - PairOf(J2000)) / PairOf(DaysPerCentury);
+    const TPair Hours =
+        PairOf(AtEpoch) + PairOf(PerCentury) * T + PairOf(PerCenturySquared) * T * T;
+    const TPair Day = PairOf(HoursPerDay);
+    const TPair Rest = Hours - Day * TruncatedPair(Hours / Day);
+    T0 = Rest + And(Less(Rest, PairOf(0.0)), Day);
+    AtZeroHours = Equal(Whole, x);
+    return true;
+}
 // SiderealToUT of a day whose origin T0 (SiderealDayOrigin) is known.
 inline double SiderealToUTFromOrigin(double T0, double GST) {
     return (GST - T0) * UTPerSiderealHour;

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 using namespace EngineTest;
@@ -178,6 +179,39 @@ TEST(RiseSet, PairedPositionTimesAreEachPositionAlone) {
                 ExpectSame(First, PositionTimesOf(P, Place, 0.0));
                 ExpectSame(Second, PositionTimesOf(Q, Place, 0.0));
             }
+        }
+    }
+}
+
+// The searched days take their clocks two at a time: each lane must give the
+// bits of SiderealDayOf for its own day, at 0 h UT and at any other moment,
+// with the other lane at 0 h or not, and where the pair must fall back to the
+// single form (NaN, infinities, dates beyond 2^31 days).
+TEST(RiseSet, SiderealClocksOfTwoDaysAreEachDaysClock) {
+    using namespace LumivoEngine;
+    const auto Bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const auto SameClock = [&](const TSiderealDay& a, const TSiderealDay& b) {
+        return Bits(a.JD) == Bits(b.JD) && Bits(a.G) == Bits(b.G) && Bits(a.T0) == Bits(b.T0);
+    };
+    int Differing = 0;
+    for (double JD = 1721425.5 - 400; JD <= 5373484.5 + 400; JD += 2) {
+        TSiderealDay First{}, Second{};
+        SiderealDaysOf(TPair{JD, JD + 1}, First, Second);
+        Differing +=
+            !SameClock(First, SiderealDayOf(JD)) + !SameClock(Second, SiderealDayOf(JD + 1));
+    }
+    EXPECT_EQ(Differing, 0);
+    const double Inf = std::numeric_limits<double>::infinity();
+    const double Days[] = {2451544.5, 2451545.0,  2451544.75,   0.5,          -0.5,          0.0,
+                           -0.0,      -1e6 + 0.5, 0x1p31 + 0.5, 0x1p31 - 0.5, -0x1p31 + 0.5, 0x1p52,
+                           1e300,     -Inf,       Inf,          std::nan("")};
+    for (const double a : Days) {
+        for (const double b : Days) {
+            SCOPED_TRACE(testing::Message() << a << " " << b);
+            TSiderealDay First{}, Second{};
+            SiderealDaysOf(TPair{a, b}, First, Second);
+            EXPECT_TRUE(SameClock(First, SiderealDayOf(a)));
+            EXPECT_TRUE(SameClock(Second, SiderealDayOf(b)));
         }
     }
 }
