@@ -29,6 +29,17 @@ void SetMoonJob(TMoonDirectionJob& Job, double JDE, double SunLon, double SinSun
     Job.Obliquity = Obliquity;
 }
 
+// SearchPositionOf written field by field, the declination's sine and cosine
+// first: every other field is read after the library call, so none waits across it.
+void SetSearchPosition(TSearchPosition& Position, const double& RA, const double& Dec,
+                       const double& Diameter, const double& Parallax) {
+    Position.DecTrig = SinCosOf(Dec);
+    Position.RA = RA;
+    Position.Dec = Dec;
+    Position.Diameter = Diameter;
+    Position.Parallax = Parallax;
+}
+
 // The Sun's part of the days that take it: the clock, the obliquity and the
 // Sun at 0 h UT with its times for the four altitudes.
 void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, const TPlace& Place,
@@ -71,9 +82,9 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
         const TSunPosition& Sun = Jobs[i].Sun;
+        SetSearchPosition(Day.Sun, Sun.RA, Sun.Dec, Sun.Diameter, Sun.Parallax);
         Day.SinSunM = Sun.SinMeanAnomaly;
         Day.SunLon = Sun.Lon;
-        Day.Sun = SearchPositionOf(Sun.RA, Sun.Dec, Sun.Diameter, Sun.Parallax);
     }
     for (int i = 0; i < n; ++i) {
         // Only the horizon's transit is read; the twilights skip theirs.
@@ -89,19 +100,26 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
     constexpr int Jobs = 2 * MaxFills + 1;
     TMoonDirectionJob Directions[Jobs];
     TSearchUTDay* Days[MaxFills];
+    const double DayDeltaT = DeltaT / SecondsPerDay;
     int n = 0;
     for (const TSearchUTDayFill& Fill : Fills) {
         if (!Fill.Moon) {
             continue;
         }
         TSearchUTDay& Day = *Fill.Day;
-        SetMoonJob(Directions[2 * n], Day.JD + DeltaT / SecondsPerDay, Day.SunLon, Day.SinSunM,
-                   Day.Obliquity);
-        const double JDE = Day.JD + 0.5 + DeltaT / SecondsPerDay;
-        double SinSunM = 0;
-        const double SunLon = SunLongitudeAt(JDE, SinSunM);
-        SetMoonJob(Directions[2 * n + 1], JDE, SunLon, SinSunM, ObliquityOf(JDE));
+        TMoonDirectionJob* Pair = &Directions[2 * n];
+        SetMoonJob(Pair[0], Day.JD + DayDeltaT, Day.SunLon, Day.SinSunM, Day.Obliquity);
+        Pair[1].JDE = Day.JD + 0.5 + DayDeltaT;
         Days[n++] = &Day;
+    }
+    // The Sun and the obliquity at 12 h UT, each read back from its job after its library call.
+    for (int i = 0; i < n; ++i) {
+        TMoonDirectionJob& At12h = Directions[2 * i + 1];
+        At12h.Obliquity = ObliquityOf(At12h.JDE);
+    }
+    for (int i = 0; i < n; ++i) {
+        TMoonDirectionJob& At12h = Directions[2 * i + 1];
+        At12h.SunLon = SunLongitudeAt(At12h.JDE, At12h.SinSunM);
     }
     if (Moment != nullptr) {
         SetMoonJob(Directions[2 * n], Moment->JDE, Moment->Sun.Lon, Moment->Sun.SinMeanAnomaly,
@@ -114,11 +132,19 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
-        const TMoonDirection& At0h = Directions[2 * i].Direction;
-        const TMoonDistance Distance = MoonDistanceOf(Directions[2 * i].TrueAnomaly);
-        Day.Moon1 = SearchPositionOf(At0h.RA, At0h.Dec, Distance.Diameter, Distance.Parallax);
-        const TMoonDirection& At12h = Directions[2 * i + 1].Direction;
-        Day.Moon2 = SearchPositionOf(At12h.RA, At12h.Dec, 0.0, 0.0);
+        const TMoonDirectionJob* Pair = &Directions[2 * i];
+        // As SetSearchPosition: the library calls first, the copies after them.
+        Day.Moon1.DecTrig = SinCosOf(Pair[0].Direction.Dec);
+        Day.Moon2.DecTrig = SinCosOf(Pair[1].Direction.Dec);
+        const TMoonDistance Distance = MoonDistanceOf(Pair[0].TrueAnomaly);
+        Day.Moon1.Diameter = Distance.Diameter;
+        Day.Moon1.Parallax = Distance.Parallax;
+        Day.Moon1.RA = Pair[0].Direction.RA;
+        Day.Moon1.Dec = Pair[0].Direction.Dec;
+        Day.Moon2.RA = Pair[1].Direction.RA;
+        Day.Moon2.Dec = Pair[1].Direction.Dec;
+        Day.Moon2.Diameter = 0.0;
+        Day.Moon2.Parallax = 0.0;
     }
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
