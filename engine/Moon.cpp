@@ -54,20 +54,23 @@ TTopocentric TopocentricOf(double ObserverRadius, TSinCos ObserverLat, const TVe
 
 namespace {
 
-// The values of one instant's direction that the later steps read.
+// The values of one instant's direction that the later steps read. Each step
+// makes at most the library calls that need nothing else of the same step
+// after them, so that no value waits across a call; what a later step reads
+// goes through these records.
 struct TMoonSteps {
-    double l, Mm, N, Ev, Ae, Mc, Ec, lc, lt, Nc;
-    double SinArg, CosArg;
+    double l, Mm, Ev, Ae, Mc, Ec, lc, V, Nc;
+    double LonY, LonX, SinLat; // atan2's arguments of the longitude and the latitude's sine
     TSinCos Lat, Lon;
     double TanLat;
 };
 
-// The mean orbit and the evection.
+// The mean orbit with the corrected node, and the evection.
 void MeanOrbitStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
     const double D = Job.JDE - OrbitEpoch;
     S.l = DailyMotion * D + MeanLonAtEpoch;
     S.Mm = S.l - PerigeeRate * D - PerigeeAtEpoch;
-    S.N = NodeAtEpoch - NodeRate * D;
+    S.Nc = (NodeAtEpoch - NodeRate * D) - NodeCorrection * Job.SinSunM;
     S.Ev = Evection * std::sin(2 * (S.l - Job.SunLon) - S.Mm);
 }
 
@@ -77,27 +80,32 @@ void AnomalyStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
     const double A3 = ThirdCorrection * Job.SinSunM;
     S.Mc = S.Mm + S.Ev - S.Ae - A3;
     S.Ec = CentreEquation * std::sin(S.Mc);
+}
+
+// The corrected longitude.
+void LongitudeStep(TMoonSteps& S) {
     const double A4 = FourthCorrection * std::sin(2 * S.Mc);
     S.lc = S.l + S.Ev + S.Ec - S.Ae + A4;
 }
 
-// The variation gives the true orbital longitude; the node is corrected.
+// The variation, which gives the true orbital longitude.
 void VariationStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
-    const double V = Variation * std::sin(2 * (S.lc - Job.SunLon));
-    S.lt = S.lc + V;
-    S.Nc = S.N - NodeCorrection * Job.SinSunM;
+    S.V = Variation * std::sin(2 * (S.lc - Job.SunLon));
 }
 
-void NodeDistanceStep(TMoonSteps& S) {
-    S.SinArg = std::sin(S.lt - S.Nc);
-    S.CosArg = std::cos(S.lt - S.Nc);
+void NodeDistanceStep(TMoonDirectionJob& Job, TMoonSteps& S) {
+    const double lt = S.lc + S.V;
+    Job.Direction.TrueLon = lt;
+    const double SinArg = std::sin(lt - S.Nc);
+    S.LonY = SinArg * std::cos(Inclination);
+    S.LonX = std::cos(lt - S.Nc);
+    S.SinLat = SinArg * std::sin(Inclination);
 }
 
 void EclipticStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
     TMoonDirection& Moon = Job.Direction;
-    Moon.Lon = NormalizeAngle(std::atan2(S.SinArg * std::cos(Inclination), S.CosArg) + S.Nc);
-    Moon.Lat = std::asin(S.SinArg * std::sin(Inclination));
-    Moon.TrueLon = S.lt;
+    Moon.Lon = NormalizeAngle(std::atan2(S.LonY, S.LonX) + S.Nc);
+    Moon.Lat = std::asin(S.SinLat);
 }
 
 void EclipticTrigStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
@@ -127,10 +135,13 @@ void CalcMoonBatch(std::span<TMoonDirectionJob> Jobs) {
         AnomalyStep(Jobs[i], Steps[i]);
     }
     for (std::size_t i = 0; i < n; ++i) {
+        LongitudeStep(Steps[i]);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
         VariationStep(Jobs[i], Steps[i]);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        NodeDistanceStep(Steps[i]);
+        NodeDistanceStep(Jobs[i], Steps[i]);
     }
     for (std::size_t i = 0; i < n; ++i) {
         EclipticStep(Jobs[i], Steps[i]);
