@@ -16,11 +16,12 @@ namespace {
 constexpr double SecondsPerRadian = 13750.987083139757;
 
 // The times of a position at RA whose hour angle at the altitude has cosine
-// CosH, written into Times; without WithTransit the transit stays 0.
+// CosH, written into Times; without WithTransit the transit stays 0. NoEvent
+// is |CosH| > 1: the body stays above or below the altitude.
 [[gnu::always_inline]] inline void SetTimesAtHourAngle(TPositionTimes& Times, double RA,
                                                        const TPlace& Place, double CosH,
-                                                       bool WithTransit) {
-    Times.NoEvent = std::fabs(CosH) > 1;
+                                                       bool WithTransit, bool NoEvent) {
+    Times.NoEvent = NoEvent;
     Times.Transit = 0;
     if (Times.NoEvent) {
         Times.Rise = Times.Set = 0;
@@ -30,6 +31,11 @@ constexpr double SecondsPerRadian = 13750.987083139757;
     if (WithTransit) {
         Times.Transit = TransitHours(RA, Place.Lon);
     }
+}
+
+// The lanes whose |CosH| > 1 as LaneBits gives them.
+inline int NoEventLanes(TPair CosH) {
+    return LaneBits(Greater(AbsPair(CosH), PairOf(PairConstants::One)));
 }
 
 } // namespace
@@ -50,10 +56,9 @@ double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
                                bool WithTransit) {
     TPositionTimes Times;
-    SetTimesAtHourAngle(Times, P.RA, Place,
-                        (SinH0 - Place.LatTrig.Sin * P.DecTrig.Sin) /
-                            (Place.LatTrig.Cos * P.DecTrig.Cos),
-                        WithTransit);
+    const double CosH =
+        (SinH0 - Place.LatTrig.Sin * P.DecTrig.Sin) / (Place.LatTrig.Cos * P.DecTrig.Cos);
+    SetTimesAtHourAngle(Times, P.RA, Place, CosH, WithTransit, std::fabs(CosH) > 1);
     return Times;
 }
 
@@ -62,8 +67,8 @@ void PositionTimesOf(const TSearchPosition& P1, const TSearchPosition& P2, const
     const TPair SinProduct = PairOf(Place.LatTrig.Sin) * TPair{P1.DecTrig.Sin, P2.DecTrig.Sin};
     const TPair CosProduct = PairOf(Place.LatTrig.Cos) * TPair{P1.DecTrig.Cos, P2.DecTrig.Cos};
     const TPair CosH = (PairOf(SinH0) - SinProduct) / CosProduct;
-    SetTimesAtHourAngle(Times1, P1.RA, Place, CosH[0], true);
-    SetTimesAtHourAngle(Times2, P2.RA, Place, CosH[1], true);
+    SetTimesAtHourAngle(Times1, P1.RA, Place, CosH[0], true, std::fabs(CosH[0]) > 1);
+    SetTimesAtHourAngle(Times2, P2.RA, Place, CosH[1], true, std::fabs(CosH[1]) > 1);
 }
 
 void AltitudeTimesOf(const TSearchPosition& P, const TPlace& Place,
@@ -72,10 +77,11 @@ void AltitudeTimesOf(const TSearchPosition& P, const TPlace& Place,
     const TPair CosProduct = PairOf(Place.LatTrig.Cos * P.DecTrig.Cos);
     const TPair CosH01 = (LoadPair(&SinH0[0]) - SinProduct) / CosProduct;
     const TPair CosH23 = (LoadPair(&SinH0[2]) - SinProduct) / CosProduct;
-    SetTimesAtHourAngle(Times[0], P.RA, Place, CosH01[0], true);
-    SetTimesAtHourAngle(Times[1], P.RA, Place, CosH01[1], false);
-    SetTimesAtHourAngle(Times[2], P.RA, Place, CosH23[0], false);
-    SetTimesAtHourAngle(Times[3], P.RA, Place, CosH23[1], false);
+    const int NoEvents = NoEventLanes(CosH01) | NoEventLanes(CosH23) << 2;
+    SetTimesAtHourAngle(Times[0], P.RA, Place, CosH01[0], true, (NoEvents & 1) != 0);
+    SetTimesAtHourAngle(Times[1], P.RA, Place, CosH01[1], false, (NoEvents & 2) != 0);
+    SetTimesAtHourAngle(Times[2], P.RA, Place, CosH23[0], false, (NoEvents & 4) != 0);
+    SetTimesAtHourAngle(Times[3], P.RA, Place, CosH23[1], false, (NoEvents & 8) != 0);
 }
 
 TSiderealDay SiderealDayOf(double JD) {
