@@ -12,9 +12,8 @@ constexpr double OneDayElongation = 0.2127729531723531;
 constexpr double QuarterMinusOneDay = 1.3580233736225436;
 constexpr double Quarter = 1.5707963267948966;
 
-} // namespace
-
-std::int32_t PhaseIndexOf(double F) {
+// The classes of any finite elongation.
+std::int32_t WidePhaseIndexOf(double F) {
     if (!std::isfinite(F)) {
         return 0;
     }
@@ -25,21 +24,23 @@ std::int32_t PhaseIndexOf(double F) {
     return 2 * static_cast<std::int32_t>(std::floor(F / Quarter)) + 1;
 }
 
-TStarSign StarSignOf(double LonDegrees) {
-    // The conversion truncates as std::trunc would; a quotient in (-1, 0)
-    // truncates to the first sign, which the range test gives as well.
-    const double Signs = LonDegrees / 30;
-    if (!(Signs >= 0 && Signs < 12)) {
-        return TStarSign::ssAries;
-    }
-    return static_cast<TStarSign>(static_cast<std::uint8_t>(Signs));
-}
+} // namespace
 
-TLunarPhase LunarPhaseOf(std::int32_t PhaseIndex) {
-    if (PhaseIndex < 1 || PhaseIndex > 7) {
-        return TLunarPhase::lpNewMoon;
+std::int32_t PhaseIndexOf(double F) {
+    // Below 2^30 radians the whole quarters are a conversion to an integer
+    // (the rest's sign of zero does not change its class). A rest beyond one
+    // day's elongation has the sign of F, so there the quotient is positive
+    // and its floor its whole part.
+    if (!(std::fabs(F) < 0x1p30)) {
+        return WidePhaseIndexOf(F);
     }
-    return static_cast<TLunarPhase>(static_cast<std::uint8_t>(PhaseIndex));
+    const double Quarters = F / Quarter;
+    const auto Whole = static_cast<std::int32_t>(Quarters);
+    const double InQuarter = F - Quarter * static_cast<double>(Whole);
+    if (InQuarter < OneDayElongation || InQuarter > QuarterMinusOneDay) {
+        return 2 * static_cast<std::int32_t>(std::round(Quarters));
+    }
+    return 2 * Whole + 1;
 }
 
 } // namespace LumivoEngine

@@ -11,8 +11,21 @@ namespace LumivoEngine {
 // day's elongation of an exact quarter, 8 being the next new moon.
 std::int32_t PhaseIndexOf(double F);
 // Zodiac sign of an ecliptic longitude in degrees (a full 360 is Aries again).
-TStarSign StarSignOf(double LonDegrees);
+inline TStarSign StarSignOf(double LonDegrees) {
+    // The conversion truncates as std::trunc would; a quotient in (-1, 0)
+    // truncates to the first sign, which the range test gives as well.
+    const double Signs = LonDegrees / 30;
+    if (!(Signs >= 0 && Signs < 12)) {
+        return TStarSign::ssAries;
+    }
+    return static_cast<TStarSign>(static_cast<std::uint8_t>(Signs));
+}
 // The record's phase of a phase class; 8 is stored as new moon.
-TLunarPhase LunarPhaseOf(std::int32_t PhaseIndex);
+inline TLunarPhase LunarPhaseOf(std::int32_t PhaseIndex) {
+    if (PhaseIndex < 1 || PhaseIndex > 7) {
+        return TLunarPhase::lpNewMoon;
+    }
+    return static_cast<TLunarPhase>(static_cast<std::uint8_t>(PhaseIndex));
+}
 
 } // namespace LumivoEngine

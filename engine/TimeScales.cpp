@@ -56,10 +56,6 @@ double CalcGMST(double JD) {
     return ReduceHours(T0 + 1.002737909 * h);
 }
 
-double CalcLMST(double Lon, double GMST) {
-    return ReduceHours(Lon * Deg / 15 + GMST);
-}
-
 double SiderealDayOrigin(double JD) {
     double J0 = 0;
     return ReduceHours(SiderealAtZeroHours(JD, J0));

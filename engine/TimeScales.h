@@ -1,6 +1,7 @@
 // Julian dates, sidereal times, the equation of time and the Delta T estimate.
 #pragma once
 
+#include "engine/Constants.h"
 #include "engine/DoublePair.h"
 
 #include <cmath>
@@ -17,8 +18,6 @@ inline double JulianDayOfDayCount(std::int32_t Days) {
 }
 // Greenwich mean sidereal time in hours, 0 <= h < 24.
 double CalcGMST(double JD);
-// Local mean sidereal time in hours for a longitude in radians (east positive).
-double CalcLMST(double Lon, double GMST);
 // Universal time in hours of a Greenwich sidereal time on the day of JD; not
 // reduced, so times before or after the day keep their day.
 double SiderealToUT(double JD, double GST);
@@ -30,6 +29,10 @@ double EstimateDeltaTForMonth(int Year, int Month);
 inline double ReduceHours(double t) {
     const double r = t - 24 * std::trunc(t / 24);
     return r < 0 ? r + 24 : r;
+}
+// Local mean sidereal time in hours for a longitude in radians (east positive).
+inline double CalcLMST(double Lon, double GMST) {
+    return ReduceHours(Lon * Deg / 15 + GMST);
 }
 // The sidereal time at 0 h UT before its reduction, in hours:
 // AtEpoch + PerCentury * T + PerCenturySquared * T * T, with T the Julian

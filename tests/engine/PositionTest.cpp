@@ -373,6 +373,46 @@ TEST(Position, PhaseClassBorders) {
     EXPECT_EQ(LunarPhaseOf(4), TLunarPhase::lpFullMoon);
 }
 
+// The classes by truncation, rounding and floor of the quotient, as the
+// definition reads, around every border from -20 to 20 quarters and on a grid.
+TEST(Position, PhaseClassesFollowTheirDefinition) {
+    constexpr double Quarter = 1.5707963267948966;
+    constexpr double OneDay = 0.2127729531723531;
+    const auto ByDefinition = [&](double F) {
+        const double InQuarter = F - Quarter * std::trunc(F / Quarter);
+        if (InQuarter < OneDay || InQuarter > Quarter - OneDay) {
+            return 2 * static_cast<std::int32_t>(std::round(F / Quarter));
+        }
+        return 2 * static_cast<std::int32_t>(std::floor(F / Quarter)) + 1;
+    };
+    std::vector<double> Args;
+    for (int k = -20; k <= 20; ++k) {
+        for (const double Border : {k * Quarter, k * Quarter + OneDay, k * Quarter - OneDay}) {
+            double x = Border;
+            for (int Step = 0; Step < 3; ++Step) {
+                x = std::nextafter(x, -HUGE_VAL);
+            }
+            for (int Step = 0; Step < 7; ++Step, x = std::nextafter(x, HUGE_VAL)) {
+                Args.push_back(x);
+            }
+        }
+    }
+    for (double F = -40; F <= 40; F += 0.001) {
+        Args.push_back(F);
+    }
+    for (const double F :
+         {0.0, -0.0, 0x1p29, -0x1p29, std::nextafter(0x1p30, 0.0), 0x1p30, -0x1p30}) {
+        Args.push_back(F);
+    }
+    for (const double F : Args) {
+        SCOPED_TRACE(testing::Message() << std::hexfloat << F);
+        ASSERT_EQ(PhaseIndexOf(F), ByDefinition(F));
+    }
+    for (const double F : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(PhaseIndexOf(F), 0);
+    }
+}
+
 TEST(Position, ObserverOnTheEllipsoid) {
     struct Case {
         const char* Name;
