@@ -15,25 +15,20 @@ double RefractionOfApparent(double a) {
 }
 
 // Near the horizon the formula is for apparent altitudes, so solve
-// a - R(a) = hd for a with three secant passes.
+// a - R(a) = hd for a with three secant passes. The first starts from a = hd
+// with no step before it, which is the plain step hd + R; the refraction at
+// the third pass's altitude is the result.
 double RefractionNearHorizon(double hd) {
     constexpr double Tolerance = 1e-12;
-    double a = hd;
-    double PrevA = hd;
-    double PrevR = 0;
-    double R = 0;
-    for (int Pass = 0; Pass < 3; ++Pass) {
-        R = RefractionOfApparent(a);
-        const double d1 = a - PrevA;
-        const double d2 = (R - PrevR) - d1;
-        const double Next = (std::fabs(d1) <= Tolerance || std::fabs(d2) <= Tolerance)
-                                ? hd + R
-                                : a - (hd + R - a) * d1 / d2;
-        PrevA = a;
-        PrevR = R;
-        a = Next;
-    }
-    return R;
+    const double R0 = RefractionOfApparent(hd);
+    const double a1 = hd + R0;
+    const double R1 = RefractionOfApparent(a1);
+    const double d1 = a1 - hd;
+    const double d2 = (R1 - R0) - d1;
+    const double a2 = (std::fabs(d1) <= Tolerance || std::fabs(d2) <= Tolerance)
+                          ? hd + R1
+                          : a1 - (hd + R1 - a1) * d1 / d2;
+    return RefractionOfApparent(a2);
 }
 
 } // namespace
