@@ -35,6 +35,7 @@ TPair TakeEarlier(double Zone, int DayIndex, TPair UT, TPair Best) {
 void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00, double Zone,
                    int DayIndex, TBestTimes& Best) {
     const double G = Day.Clock.G;
+    const double T0 = Day.Clock.T0;
     for (int a = 1; a < SunAltitudeCount; ++a) {
         const TPositionTimes& r1 = Day.SunTimes[a];
         const TPositionTimes& r2 = Next.SunTimes[a];
@@ -43,8 +44,7 @@ void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00
         }
         const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G,
                                             PairOf(StepConstants::SunDayHours));
-        const TPair UT =
-            SiderealToUTFromOrigin(Day.Clock.T0, GST + PairOf(StepConstants::NoCorrection));
+        const TPair UT = SiderealToUTFromOrigin(T0, GST + PairOf(StepConstants::NoCorrection));
         Best.Twilights[a - 1] = TakeEarlier(Zone, DayIndex, UT, Best.Twilights[a - 1]);
     }
 }
@@ -124,6 +124,8 @@ void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,
                       TSearchUTDay (&Days)[SearchDayCount + 1], TSearchUTDays& Around,
                       TMomentPositions* Moment) {
     TSearchUTDayFill Fills[SearchDayCount + 1];
+    // Four fills written out, without a loop.
+#pragma GCC unroll 4
     for (int i = 0; i <= SearchDayCount; ++i) {
         Fills[i] = {&Days[i], JD + (i - 1), true, i < SearchDayCount};
         Around[i] = &Days[i];
