@@ -26,10 +26,6 @@ constexpr double FourthCorrection = 0.0037350045992678655;
 constexpr double Variation = 0.011489502465878671;
 constexpr double NodeCorrection = 0.0027925268031909274;
 constexpr double Inclination = 0.08980410151894616;
-constexpr double Eccentricity = 0.0549;
-constexpr double SemiMajorAxis = 384401.0;
-constexpr double DiameterAtA = 0.009042550854582622;
-constexpr double ParallaxAtA = 0.016592845198710092;
 
 } // namespace
 
@@ -177,12 +173,6 @@ double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinS
     CalcMoonDirections({&Job, 1});
     MoonRecordOf(Job.Direction, Moon);
     return Job.TrueAnomaly;
-}
-
-TMoonDistance MoonDistanceOf(double TrueAnomaly) {
-    const double Rho =
-        (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(TrueAnomaly));
-    return {Rho * SemiMajorAxis, DiameterAtA / Rho, ParallaxAtA / Rho};
 }
 
 void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly) {

@@ -5,6 +5,7 @@
 #include "engine/BodyData.h"
 #include "engine/Coordinates.h"
 
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -64,7 +65,21 @@ void MoonRecordOf(const TMoonDirection& Direction, TBodyData& Moon);
 struct TMoonDistance {
     double Distance, Diameter, Parallax;
 };
-TMoonDistance MoonDistanceOf(double TrueAnomaly);
+// The orbit's size and shape: its eccentricity, its semi-major axis in km and
+// the Moon's angular diameter and parallax at that distance in radians.
+namespace MoonOrbit {
+inline constexpr double Eccentricity = 0.0549;
+inline constexpr double SemiMajorAxis = 384401.0;
+inline constexpr double DiameterAtA = 0.009042550854582622;
+inline constexpr double ParallaxAtA = 0.016592845198710092;
+} // namespace MoonOrbit
+// Inline in the steps of the searched days and the moment.
+inline TMoonDistance MoonDistanceOf(double TrueAnomaly) {
+    using namespace MoonOrbit;
+    const double Rho =
+        (1 - Eccentricity * Eccentricity) / (1 + Eccentricity * std::cos(TrueAnomaly));
+    return {Rho * SemiMajorAxis, DiameterAtA / Rho, ParallaxAtA / Rho};
+}
 void CalcMoonDistance(TBodyData& Moon, double TrueAnomaly);
 // PhaseAngle, PhaseNumber and PhaseIndex of a Moon with TrueLon set.
 void CalcMoonPhase(TBodyData& Moon, double SunLon);

@@ -10,28 +10,9 @@ namespace LumivoEngine {
 
 namespace {
 
-constexpr double DailyMotion = 0.017202791632524146;
-constexpr double LonAtEpoch = 4.876507578297351;
-constexpr double LonOfPerigee = 4.935239984568769;
-constexpr double TwiceEccentricity = 0.033426;
 constexpr double Eccentricity = 0.016713;
 constexpr double DiameterAtMeanDistance = 0.009304838934572329;
 constexpr double SemiMajorAxis = 149598500.0;
-
-// The mean anomaly, its sine and the true anomaly at JDE.
-struct TSunAnomaly {
-    double M, SinM, Nu;
-};
-
-TSunAnomaly SunAnomalyAt(double JDE) {
-    const double M = (JDE - OrbitEpoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
-    const double SinM = std::sin(M);
-    return {M, SinM, M + TwiceEccentricity * SinM};
-}
-
-double LongitudeOf(const TSunAnomaly& A) {
-    return NormalizeAngle(A.Nu + LonOfPerigee);
-}
 
 // The longitude and the mean anomaly; returns the true anomaly.
 double LongitudeStep(TSunPosition& Sun, double JDE) {
@@ -77,12 +58,6 @@ void CalcSunBatch(std::span<TSunJob> Jobs) {
 }
 
 } // namespace
-
-double SunLongitudeAt(double JDE, double& SinMeanAnomaly) {
-    const TSunAnomaly A = SunAnomalyAt(JDE);
-    SinMeanAnomaly = A.SinM;
-    return LongitudeOf(A);
-}
 
 void CalcSunEquatorials(std::span<TSunJob> Jobs) {
     for (std::size_t First = 0; First < Jobs.size(); First += SunBatch) {

@@ -2,14 +2,41 @@
 #pragma once
 
 #include "engine/BodyData.h"
+#include "engine/Constants.h"
 #include "engine/Coordinates.h"
 
+#include <cmath>
 #include <span>
 
 namespace LumivoEngine {
 
-// The Sun's ecliptic longitude at JDE and the sine of its mean anomaly: what the Moon reads.
-double SunLongitudeAt(double JDE, double& SinMeanAnomaly);
+// The orbit's mean motion and its longitudes at the epoch (radians, days).
+namespace SunOrbit {
+inline constexpr double DailyMotion = 0.017202791632524146;
+inline constexpr double LonAtEpoch = 4.876507578297351;
+inline constexpr double LonOfPerigee = 4.935239984568769;
+inline constexpr double TwiceEccentricity = 0.033426;
+} // namespace SunOrbit
+// The mean anomaly, its sine and the true anomaly at JDE.
+struct TSunAnomaly {
+    double M, SinM, Nu;
+};
+inline TSunAnomaly SunAnomalyAt(double JDE) {
+    using namespace SunOrbit;
+    const double M = (JDE - OrbitEpoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
+    const double SinM = std::sin(M);
+    return {M, SinM, M + TwiceEccentricity * SinM};
+}
+inline double LongitudeOf(const TSunAnomaly& A) {
+    return NormalizeAngle(A.Nu + SunOrbit::LonOfPerigee);
+}
+// The Sun's ecliptic longitude at JDE and the sine of its mean anomaly: what
+// the Moon reads; inline in the steps of the searched days.
+inline double SunLongitudeAt(double JDE, double& SinMeanAnomaly) {
+    const TSunAnomaly A = SunAnomalyAt(JDE);
+    SinMeanAnomaly = A.SinM;
+    return LongitudeOf(A);
+}
 // The Sun at JDE; Lat or LST NaN skips azimuth and altitude.
 void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST);
 // The Sun at JDE without azimuth and altitude, the obliquity at JDE given; also
