@@ -3,6 +3,7 @@
 
 #include "engine/BodyData.h"
 #include "engine/Constants.h"
+#include "engine/TimeScales.h"
 
 #include <cmath>
 #include <cstdint>
@@ -73,11 +74,7 @@ inline TSinCos SinCosOf(double x) {
 // Sine and cosine of the obliquity of the ecliptic at the dynamical date JDE;
 // inline in the steps of the searched days.
 inline TSinCos ObliquityOf(double JDE) {
-    const double T = (JDE - 2451545.0) / 36525;
-    const double Eps =
-        (23.439291666666666 + (-46.815 * T - 0.0006 * T * T + 0.00181 * T * T * T) / 3600) *
-        0.017453292519943295;
-    return SinCosOf(Eps);
+    return SinCosOf(ObliquityAngleOf(JDE));
 }
 
 // RA and Dec of an ecliptic position whose latitude's sine, cosine and

@@ -57,18 +57,24 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
         Day.JD = Fill.JD;
         Days[n++] = &Day;
     }
-    // The clocks two days at a time; a last day alone takes both lanes.
+    // The clocks, the dynamical dates and the obliquities two days at a time;
+    // a last day alone takes both lanes (its second goes to the moment's job,
+    // which the moment writes over).
+    const TPair DayDeltaT = PairOf(DeltaT / SecondsPerDay);
+    double Obliquities[MaxFills + 1];
     for (int i = 0; i < n; i += 2) {
         TSearchUTDay& First = *Days[i];
         TSearchUTDay& Second = i + 1 < n ? *Days[i + 1] : First;
-        SiderealDaysOf(TPair{First.JD, Second.JD}, First.Clock, Second.Clock);
+        const TPair JD{First.JD, Second.JD};
+        SiderealDaysOf(JD, First.Clock, Second.Clock);
+        const TPair JDE = JD + DayDeltaT;
+        Jobs[i].JDE = JDE[0];
+        Jobs[i + 1].JDE = JDE[1];
+        StorePair(&Obliquities[i], ObliquityAnglesOf(JDE));
     }
-    const double DayDeltaT = DeltaT / SecondsPerDay;
     for (int i = 0; i < n; ++i) {
         TSearchUTDay& Day = *Days[i];
-        const double JDE = Day.JD + DayDeltaT;
-        Day.Obliquity = ObliquityOf(JDE);
-        Jobs[i].JDE = JDE;
+        Day.Obliquity = SinCosOf(Obliquities[i]);
         Jobs[i].Obliquity = Day.Obliquity;
     }
     if (Moment != nullptr) {

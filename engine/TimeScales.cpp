@@ -32,7 +32,7 @@ double Frac(double x) {
 double SiderealAtZeroHours(double JD, double& J0) {
     using namespace SiderealTerms;
     J0 = FloorOf(JD - 0.5) + 0.5;
-    const double T = (J0 - J2000) / DaysPerCentury;
+    const double T = (J0 - J2000Day) / DaysPerJulianCentury;
     return AtEpoch + PerCentury * T + PerCenturySquared * T * T;
 }
 

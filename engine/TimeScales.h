@@ -34,16 +34,36 @@ inline double ReduceHours(double t) {
 inline double CalcLMST(double Lon, double GMST) {
     return ReduceHours(Lon * Deg / 15 + GMST);
 }
+// The epoch J2000 and the Julian century in days, from which the sidereal
+// time and the obliquity count their centuries T.
+inline constexpr double J2000Day = 2451545.0;
+inline constexpr double DaysPerJulianCentury = 36525;
 // The sidereal time at 0 h UT before its reduction, in hours:
 // AtEpoch + PerCentury * T + PerCenturySquared * T * T, with T the Julian
 // centuries of that 0 h from J2000.
 namespace SiderealTerms {
-inline constexpr double J2000 = 2451545.0;
-inline constexpr double DaysPerCentury = 36525;
 inline constexpr double AtEpoch = 6.697374558;
 inline constexpr double PerCentury = 2400.051336;
 inline constexpr double PerCenturySquared = 0.000025862;
 } // namespace SiderealTerms
+// The obliquity of the ecliptic: AtJ2000 degrees and (PerCentury * T -
+// PerCenturySquared * T * T + PerCenturyCubed * T * T * T) arc seconds, with T
+// the Julian centuries of the dynamical date from J2000.
+namespace ObliquityTerms {
+inline constexpr double AtJ2000 = 23.439291666666666;
+inline constexpr double PerCentury = -46.815;
+inline constexpr double PerCenturySquared = 0.0006;
+inline constexpr double PerCenturyCubed = 0.00181;
+inline constexpr double ArcsecondsPerDegree = 3600;
+} // namespace ObliquityTerms
+// The obliquity of the ecliptic in radians at the dynamical date JDE.
+inline double ObliquityAngleOf(double JDE) {
+    using namespace ObliquityTerms;
+    const double T = (JDE - J2000Day) / DaysPerJulianCentury;
+    return (AtJ2000 + (PerCentury * T - PerCenturySquared * T * T + PerCenturyCubed * T * T * T) /
+                          ArcsecondsPerDegree) *
+           Rad;
+}
 // The reduced sidereal time at 0 h UT of the day of JD, from which SiderealToUT counts.
 double SiderealDayOrigin(double JD);
 // Universal hours per sidereal hour.
@@ -58,7 +78,23 @@ namespace TimeScaleConstants {
 [[gnu::visibility("hidden")]] extern const TPairConstant PerCentury;
 [[gnu::visibility("hidden")]] extern const TPairConstant PerCenturySquared;
 [[gnu::visibility("hidden")]] extern const TPairConstant HoursPerDay;
+[[gnu::visibility("hidden")]] extern const TPairConstant ObliquityAtJ2000;
+[[gnu::visibility("hidden")]] extern const TPairConstant ObliquityPerCentury;
+[[gnu::visibility("hidden")]] extern const TPairConstant ObliquityPerCenturySquared;
+[[gnu::visibility("hidden")]] extern const TPairConstant ObliquityPerCenturyCubed;
+[[gnu::visibility("hidden")]] extern const TPairConstant ArcsecondsPerDegree;
+[[gnu::visibility("hidden")]] extern const TPairConstant RadiansPerDegree;
 } // namespace TimeScaleConstants
+// ObliquityAngleOf of two dates at once, lane by lane the same bits.
+inline TPair ObliquityAnglesOf(TPair JDE) {
+    using namespace TimeScaleConstants;
+    const TPair T = (JDE - PairOf(J2000)) / PairOf(DaysPerCentury);
+    return (PairOf(ObliquityAtJ2000) +
+            (PairOf(ObliquityPerCentury) * T - PairOf(ObliquityPerCenturySquared) * T * T +
+             PairOf(ObliquityPerCenturyCubed) * T * T * T) /
+                PairOf(ArcsecondsPerDegree)) *
+           PairOf(RadiansPerDegree);
+}
 // SiderealDayOrigin of two dates at once, lane by lane the same bits, and the
 // lanes whose JD - 0.5 is whole (the date is 0 h UT). False, with nothing
 // written, where JD - 0.5 is NaN or not within (-2^31, 2^31): the single

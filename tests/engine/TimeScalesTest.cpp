@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 using namespace EngineTest;
 using namespace LumivoEngine;
@@ -55,6 +58,29 @@ TEST(TimeScales, SiderealToUTKeepsItsDay) {
     EXPECT_NEAR(SiderealToUT(JD, T0), 0, 1e-12);
     EXPECT_NEAR(SiderealToUT(JD, T0 + 24), 23.9344695912, 1e-9);
     EXPECT_LT(SiderealToUT(JD, T0 - 1), 0);
+}
+
+// The searched days take their obliquities two at a time: each lane must be
+// the single date's angle bit for bit, over the years 1 to 9999 at odd times
+// of day, and for dates far outside them, infinities and NaN.
+TEST(TimeScales, ObliquitiesOfTwoDatesAreEachDatesObliquity) {
+    const auto Bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    int Differing = 0;
+    for (double JDE = 1721425.5; JDE <= 5373484.5; JDE += 7.3127) {
+        const TPair Angles = ObliquityAnglesOf(TPair{JDE, JDE + 0.5000694});
+        Differing += Bits(Angles[0]) != Bits(ObliquityAngleOf(JDE));
+        Differing += Bits(Angles[1]) != Bits(ObliquityAngleOf(JDE + 0.5000694));
+    }
+    EXPECT_EQ(Differing, 0);
+    const double Inf = std::numeric_limits<double>::infinity();
+    for (const double JDE : {0.0, -0.0, -1e7, 1e12, 2451545.0, -Inf, Inf, std::nan("")}) {
+        SCOPED_TRACE(JDE);
+        const TPair Angles = ObliquityAnglesOf(TPair{JDE, 2451545.0});
+        EXPECT_EQ(Bits(Angles[0]), Bits(ObliquityAngleOf(JDE)));
+        EXPECT_EQ(Bits(Angles[1]), Bits(ObliquityAngleOf(2451545.0)));
+    }
+    // The angle itself: 23 deg 26 min 21.45 s at J2000.
+    EXPECT_NEAR(ObliquityAngleOf(2451545.0) * Deg, 23.4392917, 1e-7);
 }
 
 TEST(TimeScales, EquationOfTimeAtJ2000) {
