@@ -38,16 +38,6 @@ void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST) {
     Moon.TopoRA = Topocentric.RA;
 }
 
-TTopocentric TopocentricOf(double ObserverRadius, TSinCos ObserverLat, const TVector& Geocentric,
-                           double LST) {
-    const double Rho = ObserverRadius;
-    const double x = Geocentric.X - Rho * ObserverLat.Cos * std::cos(LST);
-    const double y = Geocentric.Y - Rho * ObserverLat.Cos * std::sin(LST);
-    const double z = Geocentric.Z - Rho * ObserverLat.Sin;
-    const double Distance = std::sqrt(x * x + y * y + z * z);
-    return {Distance, std::asin(z / Distance), NormalizeAngle(std::atan2(y, x))};
-}
-
 namespace {
 
 // The values of one instant's direction that the later steps read. Each step
@@ -192,11 +182,6 @@ void CalcMoonPhase(TBodyData& Moon, double SunLon) {
     Moon.PhaseAngle = Phase.Angle;
     Moon.PhaseNumber = Phase.Number;
     Moon.PhaseIndex = Phase.Index;
-}
-
-TMoonPhase MoonPhaseOf(double TrueLon, double SunLon) {
-    const double F = NormalizeAngle(TrueLon - SunLon);
-    return {F, (1 - std::cos(F)) / 2, PhaseIndexOf(F)};
 }
 
 void CalcMoonPosition(const TBodyData& Sun, const TBodyData* Observer, TBodyData& Moon, double JDE,

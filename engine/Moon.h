@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/BodyData.h"
+#include "engine/Classify.h"
 #include "engine/Coordinates.h"
 
 #include <cmath>
@@ -23,8 +24,21 @@ void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST);
 struct TTopocentric {
     double Distance, Dec, RA;
 };
-TTopocentric TopocentricOf(double ObserverRadius, TSinCos ObserverLat, const TVector& Geocentric,
-                           double LST);
+// Inline where the moment reads it: the observer's terms are read after the
+// sidereal angle's library call, and the declination's argument is the one
+// value that waits across the right ascension's.
+inline TTopocentric TopocentricOf(const double& ObserverRadius, const TSinCos& ObserverLat,
+                                  const TVector& Geocentric, double LST) {
+    const TSinCos Angle = SinCosOf(LST);
+    const double Rho = ObserverRadius;
+    const double x = Geocentric.X - Rho * ObserverLat.Cos * Angle.Cos;
+    const double y = Geocentric.Y - Rho * ObserverLat.Cos * Angle.Sin;
+    const double z = Geocentric.Z - Rho * ObserverLat.Sin;
+    const double Distance = std::sqrt(x * x + y * y + z * z);
+    const double SinDec = z / Distance;
+    const double RA = NormalizeAngle(std::atan2(y, x));
+    return {Distance, std::asin(SinDec), RA};
+}
 // The view from the observer replaces RA and Dec; the geocentric ones are
 // kept as GeoRA and GeoDec.
 inline void TakeTopocentric(TBodyData& Moon) {
@@ -89,6 +103,9 @@ struct TMoonPhase {
     double Angle, Number;
     std::int32_t Index;
 };
-TMoonPhase MoonPhaseOf(double TrueLon, double SunLon);
+inline TMoonPhase MoonPhaseOf(double TrueLon, double SunLon) {
+    const double F = NormalizeAngle(TrueLon - SunLon);
+    return {F, (1 - std::cos(F)) / 2, PhaseIndexOf(F)};
+}
 
 } // namespace LumivoEngine
