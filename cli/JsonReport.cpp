@@ -253,12 +253,6 @@ char* TJsonReport::WriteDisplay(char* AAt, const TLumivoData& AData) {
     return AAt;
 }
 
-const TOffsetText& TJsonReport::OffsetText(int ASeconds) {
-    if (FOffsetText.Seconds != ASeconds)
-        FOffsetText = MakeOffsetText(ASeconds);
-    return FOffsetText;
-}
-
 char* TJsonReport::WriteTimes(char* AAt, const TCliDay& ADay, const char* ADateText) {
     const std::size_t count = FTimeKeys.size();
     for (std::size_t i = 0; i < count; ++i) {

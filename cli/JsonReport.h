@@ -66,7 +66,11 @@ private:
     // Writes the lines held and starts over.
     void WriteLines();
     // The offset's text, made again only when the offset changes.
-    const TOffsetText& OffsetText(int ASeconds);
+    const TOffsetText& OffsetText(int ASeconds) {
+        if (FOffsetText.Seconds != ASeconds)
+            FOffsetText = MakeOffsetText(ASeconds);
+        return FOffsetText;
+    }
 
     QTextStream& FOut;
     // The lines not yet written as UTF-8, and room for the next one: FBound

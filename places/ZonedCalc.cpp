@@ -236,10 +236,10 @@ namespace {
     return Length;
 }
 
-} // namespace
-
-int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, char* AOut,
-                      const char* ADateText) {
+// The text of times on other dates and of hours beyond the day, apart
+// from the common way.
+[[gnu::noinline]] int WriteOtherIsoText(QDate ADate, double AHours, const TOffsetText& AOffset,
+                                        char* AOut, const char* ADateText) {
     if (!std::isfinite(AHours) || !ADate.isValid()) {
         return 0;
     }
@@ -247,8 +247,6 @@ int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, ch
     // Whole days and the seconds of the day, both as QDateTime::addSecs counts them.
     const qint64 Days = FloorDivide(Seconds, SecondsPerDay);
     const qint64 InDay = Seconds - Days * SecondsPerDay;
-    // Most events lie on the date itself, whose text the caller has; the
-    // rare ways stay out of this one.
     if (Days == 0 && ADateText != nullptr) {
         std::memcpy(AOut, ADateText, 10);
     } else if (!WriteIsoDate(ADate.addDays(Days), AOut)) {
@@ -258,6 +256,26 @@ int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, ch
     LumivoEngine::PutClockOfSecond(AOut + 11, static_cast<unsigned>(InDay));
     std::memcpy(AOut + 19, AOffset.Text, sizeof AOffset.Text);
     return 19 + AOffset.Length;
+}
+
+} // namespace
+
+int WriteLocalIsoText(QDate ADate, double AHours, const TOffsetText& AOffset, char* AOut,
+                      const char* ADateText) {
+    // Most events lie on the date itself, whose text the caller has: hours
+    // whose whole milliseconds stay below one day are its seconds straight
+    // (as WallClockSeconds takes them), without the days' split.
+    const double Scaled = AHours * 3600000.0;
+    if (ADateText != nullptr && Scaled >= 0 && Scaled < 86399999.5) {
+        constexpr double Whole = 0x1p52;
+        const auto MSecs = static_cast<unsigned>(static_cast<qint64>((Scaled + Whole) - Whole));
+        std::memcpy(AOut, ADateText, 10);
+        AOut[10] = 'T';
+        LumivoEngine::PutClockOfSecond(AOut + 11, MSecs / 1000);
+        std::memcpy(AOut + 19, AOffset.Text, sizeof AOffset.Text);
+        return 19 + AOffset.Length;
+    }
+    return WriteOtherIsoText(ADate, AHours, AOffset, AOut, ADateText);
 }
 
 QString LocalIsoText(QDate ADate, double AHours, int AOffsetSeconds) {
