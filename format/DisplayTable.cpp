@@ -156,28 +156,6 @@ QString NumberText(const TDisplayField& AField, Extended AValue, bool AExact) {
                : FixedNumberText(AValue, AField.Digits, AField.Decimal, QChar(AField.ThSeparator));
 }
 
-// Whether a numeric field writes AValue as it writes 360.
-bool WrittenAs360(const TDisplayField& AField, double AValue) {
-    if (AField.Format == TNumFloatFormat::ffFixed) {
-        char text[FixedNumberTextMax];
-        char full[FixedNumberTextMax];
-        const QChar group(AField.ThSeparator);
-        const int length = WriteFixedNumberText(AValue, AField.Digits, AField.Decimal, group, text);
-        const int fullLength =
-            WriteFixedNumberText(360, AField.Digits, AField.Decimal, group, full);
-        if (length > 0 && fullLength > 0)
-            return length == fullLength &&
-                   std::memcmp(text, full, static_cast<std::size_t>(length)) == 0;
-    }
-    return NumberText(AField, AValue, false) == NumberText(AField, 360, false);
-}
-
-// The value a numeric field shows: 359.996 written with 2 decimals would
-// read 360.00, a direction the engine always stores as 0.
-double ShownNumber(const TDisplayField& AField, double AValue) {
-    return AField.WrapAt360 && AValue > 359 && WrittenAs360(AField, AValue) ? 0 : AValue;
-}
-
 template <std::size_t N> std::array<QString, N> Decoded(const std::array<const char*, N>& ANames) {
     std::array<QString, N> decoded;
     for (std::size_t i = 0; i < N; ++i)
@@ -192,6 +170,21 @@ template <std::size_t N> std::size_t NameIndex(double AOrdinal) {
 }
 
 } // namespace
+
+bool WrittenAs360(const TDisplayField& AField, double AValue) {
+    if (AField.Format == TNumFloatFormat::ffFixed) {
+        char text[FixedNumberTextMax];
+        char full[FixedNumberTextMax];
+        const QChar group(AField.ThSeparator);
+        const int length = WriteFixedNumberText(AValue, AField.Digits, AField.Decimal, group, text);
+        const int fullLength =
+            WriteFixedNumberText(360, AField.Digits, AField.Decimal, group, full);
+        if (length > 0 && fullLength > 0)
+            return length == fullLength &&
+                   std::memcmp(text, full, static_cast<std::size_t>(length)) == 0;
+    }
+    return NumberText(AField, AValue, false) == NumberText(AField, 360, false);
+}
 
 const std::array<const char*, 12> StarSignNames = {
     QT_TRANSLATE_NOOP("ZodiacSign", "Widder"),     QT_TRANSLATE_NOOP("ZodiacSign", "Stier"),
@@ -261,13 +254,6 @@ Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData) {
     return AField.Kind == TDisplayKind::dkNumber ? ShownNumber(AField, value) : value;
 }
 
-bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTimeText& AText) {
-    if (AField.Kind != TDisplayKind::dkTimeShort && AField.Kind != TDisplayKind::dkTimeLong)
-        return false;
-    AText = HoursToTimeText(AField.Kind == TDisplayKind::dkTimeShort, AField.Get(AData));
-    return true;
-}
-
 std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& AData) {
     const double value = AField.Get(AData);
     return AField.Kind == TDisplayKind::dkLunarPhase ? NameIndex<8>(value) : NameIndex<12>(value);
@@ -288,12 +274,6 @@ TDisplayNumberForm MakeDisplayNumberForm(const TDisplayField& AField, QChar ADec
         form.Text = MakeFixedTextForm(AField.Digits, AField.Decimal, QChar(AField.ThSeparator),
                                       ADecimalSeparator);
     return form;
-}
-
-int WriteDisplayNumberText(const TDisplayNumberForm& AForm, const TLumivoData& AData, char* AOut) {
-    // The record's value is a double, and so is the one shown for it.
-    const TDisplayField& field = *AForm.Field;
-    return WriteFixedNumberText(ShownNumber(field, field.Get(AData)), AForm.Text, AOut);
 }
 
 QString DisplayText(const TDisplayField& AField, const TLumivoData& AData) {

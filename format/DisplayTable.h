@@ -60,11 +60,25 @@ const TDisplayField* FindDisplayField(const QString& AControlName);
 // that would be written as 360 turned into 0. Other kinds: the record value.
 Extended DisplayValue(const TDisplayField& AField, const TLumivoData& AData);
 
+// Whether a numeric field writes AValue as it writes 360.
+bool WrittenAs360(const TDisplayField& AField, double AValue);
+// The value a numeric field shows: 359.996 written with 2 decimals would
+// read 360.00, a direction the engine always stores as 0.
+inline double ShownNumber(const TDisplayField& AField, double AValue) {
+    return AField.WrapAt360 && AValue > 359 && WrittenAs360(AField, AValue) ? 0 : AValue;
+}
+
 // The exact text the window's field shows for AData.
 QString DisplayText(const TDisplayField& AField, const TLumivoData& AData);
 // A time field's text as the engine writes it (plain ASCII, no Qt string):
 // true and AText set for the two time kinds, false for every other kind.
-bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData, TTimeText& AText);
+inline bool DisplayTimeText(const TDisplayField& AField, const TLumivoData& AData,
+                            TTimeText& AText) {
+    if (AField.Kind != TDisplayKind::dkTimeShort && AField.Kind != TDisplayKind::dkTimeLong)
+        return false;
+    AText = HoursToTimeText(AField.Kind == TDisplayKind::dkTimeShort, AField.Get(AData));
+    return true;
+}
 // A sign field's index into StarSignNames, a phase field's into LunarPhaseNames.
 std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& AData);
 // A numeric field's text as plain ASCII (no Qt string) in AOut, which has
@@ -82,7 +96,12 @@ struct TDisplayNumberForm {
     TFixedTextForm Text; // a Limit of 0 for every other kind, which writes nothing
 };
 TDisplayNumberForm MakeDisplayNumberForm(const TDisplayField& AField, QChar ADecimalSeparator);
-int WriteDisplayNumberText(const TDisplayNumberForm& AForm, const TLumivoData& AData, char* AOut);
+inline int WriteDisplayNumberText(const TDisplayNumberForm& AForm, const TLumivoData& AData,
+                                  char* AOut) {
+    // The record's value is a double, and so is the one shown for it.
+    const TDisplayField& field = *AForm.Field;
+    return WriteFixedNumberText(ShownNumber(field, field.Get(AData)), AForm.Text, AOut);
+}
 // The same text with every number through the exact decimal expansion (no
 // fast path), which DisplayText must match character for character.
 QString DisplayTextExact(const TDisplayField& AField, const TLumivoData& AData);
