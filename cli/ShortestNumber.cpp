@@ -353,26 +353,33 @@ bool TryFullDigits(double AValue, char (&ABuffer)[32], qsizetype& ALength) {
     const bool ends = (m & 1) == 0;
     const std::uint64_t first = low.Whole + ((low.Fraction != 0 || !ends) ? 1 : 0);
     const std::uint64_t last = high.Whole - ((high.Fraction == 0 && !ends) ? 1 : 0);
-    std::uint64_t digits = last / 10;
-    int decimals = scale.Decimals;
-    if (digits * 10 >= first) {
-        // The one multiple of ten, or of a higher power; its zeros dropped.
-        --decimals;
+    // A multiple of ten inside the interval, or else the whole number
+    // nearest to the scaled value: either is about as likely for a full
+    // number, so both are worked out and one taken without a branch.
+    const std::uint64_t tens = last / 10;
+    const bool multiple = tens * 10 >= first;
+    constexpr std::uint64_t Half = std::uint64_t(1) << 63;
+    const TFixedPoint scaled = HalfUnitsScaled(2 * m, scale.Factor);
+    // The choice by a mask: a branch on it would be a guess.
+    const std::uint64_t take = 0 - static_cast<std::uint64_t>(multiple);
+    // A value half-way between two whole numbers is left to std::to_chars
+    // when it would take the nearest one (one rare test of both); any other
+    // fraction from one half on rounds up.
+    if (((scaled.Fraction ^ Half) | take) == 0)
+        return false;
+    const std::uint64_t nearest = scaled.Whole + (scaled.Fraction >> 63);
+    std::uint64_t digits = (tens & take) | (nearest & ~take);
+    int decimals = scale.Decimals - static_cast<int>(take & 1);
+    if ((tens / 10) * 100 >= first) {
+        // The one multiple of a higher power of ten (rare, and a multiple
+        // of ten too), its zeros dropped.
         for (std::uint64_t power = 100; power <= last; power *= 10) {
-            const std::uint64_t multiple = digits / 10;
-            if (multiple * power < first)
+            const std::uint64_t higher = digits / 10;
+            if (higher * power < first)
                 break;
-            digits = multiple;
+            digits = higher;
             --decimals;
         }
-    } else {
-        // The nearest whole number; a value half-way between two is left to
-        // std::to_chars.
-        constexpr std::uint64_t Half = std::uint64_t(1) << 63;
-        const TFixedPoint scaled = HalfUnitsScaled(2 * m, scale.Factor);
-        if (scaled.Fraction == Half)
-            return false;
-        digits = scaled.Whole + (scaled.Fraction > Half ? 1 : 0);
     }
     ALength = WriteDecimal(AValue, digits, decimals, ABuffer);
     return true;
