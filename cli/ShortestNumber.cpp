@@ -142,7 +142,7 @@ constexpr bool LittleEndian = std::endian::native == std::endian::little;
 }
 
 // The ACount (1..8) last digits of AValue < 10^8; eight bytes written.
-void PutLastDigits(char* AOut, std::uint32_t AValue, int ACount) {
+[[gnu::always_inline]] inline void PutLastDigits(char* AOut, std::uint32_t AValue, int ACount) {
     if constexpr (LittleEndian) {
         PutLanes(AOut, EightDigitLanes(AValue) >> (8 * (8 - ACount)));
     } else {
@@ -191,7 +191,7 @@ int DigitCount(std::uint64_t AValue) {
 }
 
 // The digits of AValue < 10^10, and up to eight bytes more; the end.
-char* PutWhole(char* AOut, std::uint64_t AValue) {
+[[gnu::always_inline]] inline char* PutWhole(char* AOut, std::uint64_t AValue) {
     if (AValue < 10) {
         *AOut = static_cast<char>('0' + AValue);
         return AOut + 1;
