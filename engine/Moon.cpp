@@ -5,7 +5,6 @@
 #include "engine/Classify.h"
 #include "engine/Constants.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace LumivoEngine {
@@ -39,17 +38,6 @@ void CalcTopocentric(const TBodyData& Observer, TBodyData& Moon, double LST) {
 }
 
 namespace {
-
-// The values of one instant's direction that the later steps read. Each step
-// makes at most the library calls that need nothing else of the same step
-// after them, so that no value waits across a call; what a later step reads
-// goes through these records.
-struct TMoonSteps {
-    double l, Mm, Ev, Ae, Mc, Ec, lc, V, Nc;
-    double LonY, LonX, SinLat; // atan2's arguments of the longitude and the latitude's sine
-    TSinCos Lat, Lon;
-    double TanLat;
-};
 
 // The mean orbit with the corrected node, and the evection.
 void MeanOrbitStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
@@ -108,43 +96,32 @@ void EquatorialStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
     Job.TrueAnomaly = S.Mc + S.Ec;
 }
 
-// At most this many instants share one pass of the steps.
-constexpr std::size_t MoonBatch = 8;
-
-void CalcMoonBatch(std::span<TMoonDirectionJob> Jobs) {
-    TMoonSteps Steps[MoonBatch];
-    const std::size_t n = Jobs.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        MeanOrbitStep(Jobs[i], Steps[i]);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        AnomalyStep(Jobs[i], Steps[i]);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        LongitudeStep(Steps[i]);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        VariationStep(Jobs[i], Steps[i]);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        NodeDistanceStep(Jobs[i], Steps[i]);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        EclipticStep(Jobs[i], Steps[i]);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        EclipticTrigStep(Jobs[i], Steps[i]);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        EquatorialStep(Jobs[i], Steps[i]);
-    }
-}
-
 } // namespace
 
 void CalcMoonDirections(std::span<TMoonDirectionJob> Jobs) {
-    for (std::size_t First = 0; First < Jobs.size(); First += MoonBatch) {
-        CalcMoonBatch(Jobs.subspan(First, std::min(MoonBatch, Jobs.size() - First)));
+    for (TMoonDirectionJob& Job : Jobs) {
+        MeanOrbitStep(Job, Job.Steps);
+    }
+    for (TMoonDirectionJob& Job : Jobs) {
+        AnomalyStep(Job, Job.Steps);
+    }
+    for (TMoonDirectionJob& Job : Jobs) {
+        LongitudeStep(Job.Steps);
+    }
+    for (TMoonDirectionJob& Job : Jobs) {
+        VariationStep(Job, Job.Steps);
+    }
+    for (TMoonDirectionJob& Job : Jobs) {
+        NodeDistanceStep(Job, Job.Steps);
+    }
+    for (TMoonDirectionJob& Job : Jobs) {
+        EclipticStep(Job, Job.Steps);
+    }
+    for (TMoonDirectionJob& Job : Jobs) {
+        EclipticTrigStep(Job, Job.Steps);
+    }
+    for (TMoonDirectionJob& Job : Jobs) {
+        EquatorialStep(Job, Job.Steps);
     }
 }
 

@@ -61,13 +61,26 @@ double CalcMoonDirection(TBodyData& Moon, double JDE, double SunLon, double SinS
 struct TMoonDirection {
     double Lon, Lat, TrueLon, RA, Dec;
 };
+// The working values of one instant's direction, which the steps of a batch
+// write and the later steps read; they lie beside the instant's inputs, so
+// that a step walks one record per instant. Each step makes only the library
+// calls after which it needs nothing it held before them: what a later step
+// reads goes through these values. Left unset until a batch writes them.
+struct TMoonSteps {
+    TMoonSteps() {}
+    double l, Mm, Ev, Ae, Mc, Ec, lc, V, Nc;
+    double LonY, LonX, SinLat; // atan2's arguments of the longitude and the latitude's sine
+    TSinCos Lat, Lon;
+    double TanLat;
+};
 // One instant of a batch of Moon directions: what CalcMoonDirection reads, the
-// direction and the true anomaly it gives.
+// direction and the true anomaly it gives, and the batch's working values.
 struct TMoonDirectionJob {
     double JDE, SunLon, SinSunM;
     TSinCos Obliquity;
     TMoonDirection Direction;
     double TrueAnomaly;
+    TMoonSteps Steps = {};
 };
 // CalcMoonDirection for several instants, each step taken for all of them
 // before the next, so that the library calls of different instants follow

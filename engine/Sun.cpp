@@ -3,7 +3,6 @@
 
 #include "engine/Constants.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace LumivoEngine {
@@ -38,30 +37,18 @@ void EquatorialStep(TSunPosition& Sun, TSinCos Obliquity, TSinCos Lon) {
     Sun.Dec = Equatorial.Dec;
 }
 
-// At most this many instants share one pass of the steps.
-constexpr std::size_t SunBatch = 8;
-
-void CalcSunBatch(std::span<TSunJob> Jobs) {
-    double TrueAnomaly[SunBatch];
-    TSinCos Lon[SunBatch];
-    const std::size_t n = Jobs.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        TrueAnomaly[i] = LongitudeStep(Jobs[i].Sun, Jobs[i].JDE);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        DistanceStep(Jobs[i].Sun, TrueAnomaly[i]);
-        Lon[i] = SinCosOf(Jobs[i].Sun.Lon);
-    }
-    for (std::size_t i = 0; i < n; ++i) {
-        EquatorialStep(Jobs[i].Sun, Jobs[i].Obliquity, Lon[i]);
-    }
-}
-
 } // namespace
 
 void CalcSunEquatorials(std::span<TSunJob> Jobs) {
-    for (std::size_t First = 0; First < Jobs.size(); First += SunBatch) {
-        CalcSunBatch(Jobs.subspan(First, std::min(SunBatch, Jobs.size() - First)));
+    for (TSunJob& Job : Jobs) {
+        Job.Steps.TrueAnomaly = LongitudeStep(Job.Sun, Job.JDE);
+    }
+    for (TSunJob& Job : Jobs) {
+        DistanceStep(Job.Sun, Job.Steps.TrueAnomaly);
+        Job.Steps.Lon = SinCosOf(Job.Sun.Lon);
+    }
+    for (TSunJob& Job : Jobs) {
+        EquatorialStep(Job.Sun, Job.Obliquity, Job.Steps.Lon);
     }
 }
 

@@ -47,11 +47,20 @@ void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& Si
 struct TSunPosition {
     double Lon, MeanAnomaly, SinMeanAnomaly, RA, Dec, Diameter, Distance, Parallax;
 };
-// One instant of a batch of Suns: what CalcSunEquatorial reads and gives.
+// The working values of one instant of a batch, beside its inputs (see
+// TMoonSteps): the true anomaly and the longitude's sine and cosine.
+struct TSunSteps {
+    TSunSteps() {}
+    double TrueAnomaly;
+    TSinCos Lon;
+};
+// One instant of a batch of Suns: what CalcSunEquatorial reads and gives, and
+// the batch's working values.
 struct TSunJob {
     double JDE;
     TSinCos Obliquity;
     TSunPosition Sun;
+    TSunSteps Steps = {};
 };
 // CalcSunEquatorial for several instants, each step taken for all of them
 // before the next, so that their library calls overlap; the same values.
