@@ -51,8 +51,9 @@ namespace StepConstants {
 // The remainder is never -0.
 inline double SignedRemainder24(double t) {
     if (t < 48 && t > -48) {
-        // 24 q itself: 24 or 0 with the sign of t, as the product is.
-        return t - std::copysign(std::fabs(t) >= 24 ? 24.0 : 0.0, t);
+        // Taking away 24 q, which is 24 or 0 with the sign of t, is adding
+        // -24, 24 or +0: a zero with the sign of t taken away is +0 added.
+        return t + ((t >= 24 ? -24.0 : 0.0) + (t <= -24 ? 24.0 : 0.0));
     }
     return t - 24 * std::trunc(t / 24);
 }
