@@ -60,9 +60,10 @@ inline double SignedRemainder24(double t) {
 [[gnu::always_inline]] inline TPair SignedRemainder24(TPair t) {
     const TPair Magnitude = AbsPair(t);
     if (BothLanes(Less(Magnitude, PairOf(StepConstants::TwoDays)))) {
-        // 24 q itself: 24 or 0 with the sign of t, as the product is.
+        // Adding -24, 24 or +0, as the scalar steps do.
         const TPair Day = PairOf(StepConstants::Day);
-        return t - Or(And(GreaterEqual(Magnitude, Day), Day), SignsOf(t));
+        const TPair DayBefore = PairOf(StepConstants::DayBefore);
+        return t + Or(And(GreaterEqual(t, Day), DayBefore), And(LessEqual(t, DayBefore), Day));
     }
     return TPair{SignedRemainder24(t[0]), SignedRemainder24(t[1])};
 }
