@@ -240,7 +240,10 @@ qsizetype WriteDecimal(double AValue, std::uint64_t ADigits, int ADecimals, char
 // The text of ADigits / 10^5, the shortest digits of AValue (at least 1e-3).
 qsizetype WriteFewDecimals(double AValue, std::uint64_t ADigits, char (&ABuffer)[32]) {
     const std::uint64_t digits = ADigits;
-    const auto decimals = static_cast<std::uint32_t>(digits % 100000);
+    // The whole part straight from the value, which is ADigits / 10^5 to the
+    // last bit: truncated it is the quotient, without waiting for ADigits.
+    const std::uint64_t whole = WholeOf(std::fabs(AValue));
+    const auto decimals = static_cast<std::uint32_t>(digits - whole * 100000);
     if (decimals == 0) {
         // A whole number: its zeros may make the scientific notation shorter.
         return WriteShortest(std::signbit(AValue), digits, MostDecimals, ABuffer);
@@ -250,7 +253,7 @@ qsizetype WriteFewDecimals(double AValue, std::uint64_t ADigits, char (&ABuffer)
     char* out = ABuffer;
     if (std::signbit(AValue))
         *out++ = '-';
-    out = PutWhole(out, digits / 100000);
+    out = PutWhole(out, whole);
     *out++ = '.';
     // The five decimals in the first lanes of eight: the zeros at their end
     // and the three lanes after them are the zero bytes at the word's top.
