@@ -192,13 +192,14 @@ int DigitCount(std::uint64_t AValue) {
 
 // The digits of AValue < 10^10, and up to eight bytes more; the end.
 [[gnu::always_inline]] inline char* PutWhole(char* AOut, std::uint64_t AValue) {
-    if (AValue < 10) {
-        *AOut = static_cast<char>('0' + AValue);
-        return AOut + 1;
-    }
     if (AValue < 100) {
-        PutTwoDigits(AOut, static_cast<std::uint32_t>(AValue));
-        return AOut + 2;
+        // One digit is the second character of its pair "0d": the pair is
+        // copied from one character on (its second character of no use), so
+        // that one digit or two take no branch of their own.
+        const auto value = static_cast<unsigned>(AValue);
+        const unsigned single = value < 10 ? 1 : 0;
+        std::memcpy(AOut, LumivoEngine::TwoDigitTexts + 2 * value + single, 2);
+        return AOut + 2 - single;
     }
     const int length = DigitCount(AValue);
     if (length <= 8) {
