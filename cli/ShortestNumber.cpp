@@ -152,6 +152,24 @@ constexpr bool LittleEndian = std::endian::native == std::endian::little;
     }
 }
 
+// The eight digits of AValue < 10^8, zero-padded, two at a time from the
+// pair table: AValue / 10^6 as a fixed-point number with 57 fraction bits,
+// each next pair the whole part of the fraction times 100 (exact for every
+// AValue below 10^8). Each pair waits for one product only, where the
+// lanes' splits wait for one another.
+[[gnu::always_inline]] inline void PutEightDigits(char* AOut, std::uint32_t AValue) {
+    constexpr int Bits = 57;
+    constexpr std::uint64_t Fraction = (std::uint64_t(1) << Bits) - 1;
+    std::uint64_t fixed = AValue * ((std::uint64_t(1) << Bits) / 1000000 + 1);
+    PutTwoDigits(AOut, static_cast<unsigned>(fixed >> Bits));
+    fixed = (fixed & Fraction) * 100;
+    PutTwoDigits(AOut + 2, static_cast<unsigned>(fixed >> Bits));
+    fixed = (fixed & Fraction) * 100;
+    PutTwoDigits(AOut + 4, static_cast<unsigned>(fixed >> Bits));
+    fixed = (fixed & Fraction) * 100;
+    PutTwoDigits(AOut + 6, static_cast<unsigned>(fixed >> Bits));
+}
+
 // The ACount digits of AValue < 10^ACount, zero-padded. Up to sixteen digits
 // are the leading ones of a group of eight or sixteen, AValue moved to its
 // front by a product with a power of ten; up to sixteen bytes are written.
@@ -164,8 +182,8 @@ void PutDigits(char* AOut, std::uint64_t AValue, int ACount) {
     if (ACount <= 16) {
         const std::uint64_t front =
             AValue * PowersOfTenWhole[static_cast<std::size_t>(16 - ACount)];
-        PutLanes(AOut, EightDigitLanes(static_cast<std::uint32_t>(front / 100000000)));
-        PutLanes(AOut + 8, EightDigitLanes(static_cast<std::uint32_t>(front % 100000000)));
+        PutEightDigits(AOut, static_cast<std::uint32_t>(front / 100000000));
+        PutEightDigits(AOut + 8, static_cast<std::uint32_t>(front % 100000000));
         return;
     }
     for (; ACount > 8; ACount -= 8) {
