@@ -27,7 +27,7 @@ struct TDayCountSplit {
     std::uint32_t MSecOfDay; // 0 .. 86 399 999
 };
 inline bool SplitLumivoDateTime(TDateTime Value, TDayCountSplit& Split) {
-    constexpr double MSecsPerDay = 86400000.0;
+    constexpr std::uint64_t MSecsPerDay = 86400000;
     // 0001-01-01 and the day after 9999-12-31 as day counts.
     constexpr std::int32_t FirstDay = -693593;
     constexpr std::int32_t EndDay = 2958466;
@@ -36,9 +36,10 @@ inline bool SplitLumivoDateTime(TDateTime Value, TDayCountSplit& Split) {
     }
     // Like the platform: the day is the count truncated towards zero and the
     // time of day is taken without sign, so -1.25 is 1899-12-29 06:00. The
-    // milliseconds of a day below 2958466 days are whole numbers below 2^58,
-    // and the whole days a conversion truncates.
-    const double MSecs = std::fabs(RoundHalfEven(Value * MSecsPerDay));
+    // milliseconds of a day count below 2958466 are below 2^48 and exact as
+    // integers, and so are their whole days and the rest.
+    const auto MSecs = static_cast<std::uint64_t>(
+        RoundHalfEvenWhole(std::fabs(Value) * static_cast<double>(MSecsPerDay)));
     const auto WholeDays = static_cast<std::int32_t>(MSecs / MSecsPerDay);
     const std::int32_t Days = Value < 0 ? -WholeDays : WholeDays;
     // Rounding may carry the last moment before a bound across it: the years
@@ -46,8 +47,8 @@ inline bool SplitLumivoDateTime(TDateTime Value, TDayCountSplit& Split) {
     if (Days < FirstDay || Days >= EndDay) {
         return false;
     }
-    Split = {Days,
-             static_cast<std::uint32_t>(MSecs - static_cast<double>(WholeDays) * MSecsPerDay)};
+    Split = {Days, static_cast<std::uint32_t>(MSecs -
+                                              static_cast<std::uint64_t>(WholeDays) * MSecsPerDay)};
     return true;
 }
 

@@ -9,6 +9,10 @@
 
 namespace LumivoEngine {
 
+// The largest fraction of a whole number's magnitude that rounds down to it,
+// from an even and from an odd whole number (see RoundHalfEven).
+inline constexpr double RoundsDownUpTo[] = {0.5, 0.5 - 0x1p-54};
+
 // Nearest whole number, a tie going to the even one, whatever the FPU mode.
 // From 2^52 on every double is whole, and NaN and the infinities stay as they
 // are. Below, the conversion to an integer truncates in every mode and the
@@ -17,7 +21,6 @@ namespace LumivoEngine {
 // and the one below it, so that is a fraction above the one below one half.
 // The sign is put back last, so a value that rounds to zero keeps it.
 inline double RoundHalfEven(double v) {
-    static constexpr double UpAbove[] = {0.5, 0.5 - 0x1p-54}; // from an even, an odd whole number
     const double Magnitude = std::fabs(v);
     if (!(Magnitude < 0x1p52)) {
         return v;
@@ -25,8 +28,15 @@ inline double RoundHalfEven(double v) {
     const std::int64_t Whole = static_cast<std::int64_t>(Magnitude);
     const double Truncated = static_cast<double>(Whole);
     const double Fraction = Magnitude - Truncated;
-    const double Step = Fraction > UpAbove[Whole & 1] ? 1.0 : 0.0;
+    const double Step = Fraction > RoundsDownUpTo[Whole & 1] ? 1.0 : 0.0;
     return std::copysign(Truncated + Step, v);
+}
+
+// RoundHalfEven of a magnitude 0 <= v < 2^52, as an integer.
+inline std::int64_t RoundHalfEvenWhole(double v) {
+    const std::int64_t Whole = static_cast<std::int64_t>(v);
+    const double Fraction = v - static_cast<double>(Whole);
+    return Whole + (Fraction > RoundsDownUpTo[Whole & 1] ? 1 : 0);
 }
 
 // x rounded to Decimals digits, ties to the even multiple. NaN and the

@@ -73,6 +73,23 @@ TEST(Rounding, RoundHalfEvenIsNearbyintInTheDefaultModeInEveryMode) {
     EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""))));
 }
 
+// The whole-number form of a magnitude below 2^52 is the same rounding.
+TEST(Rounding, WholeNumbersOfMagnitudesAreTheirRoundHalfEven) {
+    int Differ = 0;
+    for (const double x : RoundingArguments()) {
+        const double Magnitude = std::fabs(x);
+        if (!(Magnitude < 0x1p52)) {
+            continue;
+        }
+        const double Want = RoundHalfEven(Magnitude);
+        if (static_cast<double>(RoundHalfEvenWhole(Magnitude)) != Want && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << Magnitude << ": " << RoundHalfEvenWhole(Magnitude)
+                          << " instead of " << Want;
+        }
+    }
+    EXPECT_EQ(Differ, 0);
+}
+
 TEST(Rounding, DecimalsKeepTheSignOfZeroAndPassNonFiniteValues) {
     EXPECT_TRUE(std::signbit(RoundToDecimals(-0.0004, 3)));
     EXPECT_FALSE(std::signbit(RoundToDecimals(0.0004, 3)));
