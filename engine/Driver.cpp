@@ -63,48 +63,6 @@ double DistanceFromObserver(const TVector& Body, const TVector& Observer) {
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// The bodies at the moment, with the values that several steps share. Where
-// the place or the sidereal angle is unknown, azimuths and altitudes stay 0
-// and the Moon's RA and Dec geocentric.
-struct TMomentBodies {
-    TObserverPosition Observer;
-    // Both bodies as the search writes them, the Moon's RA and Dec then
-    // replaced by those seen from the observer.
-    TMomentPositions At;
-    THorizontal SunHorizontal;
-    TVector SunVector; // geocentric rectangular coordinates
-    TMoonDistance MoonDistance;
-    TMoonPhase MoonPhase;
-    THorizontal MoonHorizontal;
-    TVector MoonVector;
-};
-
-// The Sun's azimuth and altitude and the Moon seen from the observer, when
-// the place and the sidereal angle are known, once both geocentric positions
-// are there; the Moon's distance needs its true anomaly. The steps of the two
-// bodies alternate, so that their library calls overlap.
-void FinishBodiesAt(const TPlace& Place, double Theta, TMomentBodies& Bodies) {
-    const TSunPosition& Sun = Bodies.At.Sun;
-    TMoonDirection& Moon = Bodies.At.Moon;
-    Bodies.MoonPhase = MoonPhaseOf(Moon.TrueLon, Sun.Lon);
-    const TSinCos SunDec = SinCosOf(Sun.Dec);
-    Bodies.SunVector = CartesianOf(Sun.RA, SunDec, Sun.Distance);
-    Bodies.MoonDistance = MoonDistanceOf(Bodies.At.MoonTrueAnomaly);
-    Bodies.MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), Bodies.MoonDistance.Distance);
-    Bodies.SunHorizontal = {0.0, 0.0};
-    Bodies.MoonHorizontal = {0.0, 0.0};
-    if (!std::isnan(Place.Lat) && !std::isnan(Theta)) {
-        Bodies.SunHorizontal = HorizontalOf(Sun.RA, SunDec, Place.LatTrig, Theta);
-    }
-    if (!std::isnan(Theta)) {
-        const TTopocentric Seen =
-            TopocentricOf(Bodies.Observer.Radius, Place.LatTrig, Bodies.MoonVector, Theta);
-        Moon.RA = Seen.RA;
-        Moon.Dec = Seen.Dec;
-        Bodies.MoonHorizontal = HorizontalOf(Moon.RA, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
-    }
-}
-
 // Two fields rounded together as RoundStoredPair does, at the scales of their
 // decimals (10^3 for three), an angle's field wrapping at 360.
 constexpr double NoWrap = std::numeric_limits<double>::quiet_NaN();
@@ -114,9 +72,10 @@ void StoreRoundedPair(double& First, double& Second, TPair Values, TPair Scales,
     Second = Rounded[1];
 }
 
-void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
-    const TSunPosition& Sun = Bodies.At.Sun;
-    const THorizontal& Horizontal = Bodies.SunHorizontal;
+// The Sun's stored fields; its azimuth and altitude, and its rectangular
+// coordinates for the distance from the observer.
+void StoreSun(const TSunPosition& Sun, const THorizontal& Horizontal, const TVector& Vector,
+              const TVector& Observer, TLumivoData& Data) {
     StoreRoundedPair(Data.SunLon, Data.SunDec, TPair{Sun.Lon * Deg, Sun.Dec * Deg}, TPair{1e3, 1e3},
                      TPair{360, NoWrap});
     Data.SunRA = Sun.RA * Deg / 15;
@@ -126,10 +85,9 @@ void StoreSun(const TMomentBodies& Bodies, TLumivoData& Data) {
         TPair{1e2, 1e2}, TPair{360, NoWrap});
     Data.SunSign = StarSignOf(Sun.Lon * Deg);
     Data.SunDiameter = RoundToDecimals(Sun.Diameter * Deg * 60, 2);
-    StoreRoundedPair(
-        Data.SunDistance, Data.SunDistanceObserver,
-        TPair{Sun.Distance, DistanceFromObserver(Bodies.SunVector, Bodies.Observer.Position)},
-        TPair{10, 10}, TPair{NoWrap, NoWrap});
+    StoreRoundedPair(Data.SunDistance, Data.SunDistanceObserver,
+                     TPair{Sun.Distance, DistanceFromObserver(Vector, Observer)}, TPair{10, 10},
+                     TPair{NoWrap, NoWrap});
 }
 
 void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
@@ -144,16 +102,17 @@ void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
     Data.SunAstronomicalTwilightEvening = Times.AstronomicalTwilightEvening;
 }
 
-void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
-    const TMoonDirection& Moon = Bodies.At.Moon;
-    const THorizontal& Horizontal = Bodies.MoonHorizontal;
-    const TMoonPhase& Phase = Bodies.MoonPhase;
+// The Moon's stored fields, its RA and Dec as seen by the observer; its
+// geocentric rectangular coordinates for the distance from the observer.
+void StoreMoon(const TMoonDirection& Moon, const TMoonPhase& Phase, const TMoonDistance& Distance,
+               const THorizontal& Horizontal, const TVector& Vector, const TVector& Observer,
+               TLumivoData& Data) {
     StoreRoundedPair(Data.MoonLon, Data.MoonLat, TPair{Moon.Lon * Deg, Moon.Lat * Deg},
                      TPair{1e3, 1e3}, TPair{360, NoWrap});
     Data.MoonRA = Moon.RA * Deg / 15;
     StoreRoundedPair(Data.MoonDec, Data.MoonDiameter,
-                     TPair{Moon.Dec * Deg, Bodies.MoonDistance.Diameter * Deg * 60},
-                     TPair{1e3, 1e2}, TPair{NoWrap, NoWrap});
+                     TPair{Moon.Dec * Deg, Distance.Diameter * Deg * 60}, TPair{1e3, 1e2},
+                     TPair{NoWrap, NoWrap});
     StoreRoundedPair(
         Data.MoonAz, Data.MoonAlt,
         TPair{Horizontal.Az * Deg, CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg},
@@ -163,9 +122,38 @@ void StoreMoon(const TMomentBodies& Bodies, TLumivoData& Data) {
     Data.MoonPhase = LunarPhaseOf(Phase.Index);
     Data.MoonSign = StarSignOf(Moon.Lon * Deg);
     StoreRoundedPair(Data.MoonDistance, Data.MoonDistanceObserver,
-                     TPair{Bodies.MoonDistance.Distance,
-                           DistanceFromObserver(Bodies.MoonVector, Bodies.Observer.Position)},
+                     TPair{Distance.Distance, DistanceFromObserver(Vector, Observer)},
                      TPair{10, 10}, TPair{NoWrap, NoWrap});
+}
+
+// The bodies at the moment into the record, from both positions as the
+// search wrote them: the Sun's azimuth and altitude and the Moon seen from the
+// observer, when the place and the sidereal angle are known (else azimuths and
+// altitudes stay 0 and the Moon's RA and Dec geocentric); the Moon's distance
+// needs its true anomaly. The steps of the two bodies alternate, so that their
+// library calls overlap; each value is kept where it is computed.
+void StoreBodiesAt(const TPlace& Place, double Theta, const TObserverPosition& Observer,
+                   TMomentPositions& At, TLumivoData& Data) {
+    const TSunPosition& Sun = At.Sun;
+    TMoonDirection& Moon = At.Moon;
+    const TMoonPhase Phase = MoonPhaseOf(Moon.TrueLon, Sun.Lon);
+    const TSinCos SunDec = SinCosOf(Sun.Dec);
+    const TVector SunVector = CartesianOf(Sun.RA, SunDec, Sun.Distance);
+    const TMoonDistance MoonDistance = MoonDistanceOf(At.MoonTrueAnomaly);
+    const TVector MoonVector = CartesianOf(Moon.RA, SinCosOf(Moon.Dec), MoonDistance.Distance);
+    THorizontal SunHorizontal{0.0, 0.0};
+    THorizontal MoonHorizontal{0.0, 0.0};
+    if (!std::isnan(Place.Lat) && !std::isnan(Theta)) {
+        SunHorizontal = HorizontalOf(Sun.RA, SunDec, Place.LatTrig, Theta);
+    }
+    if (!std::isnan(Theta)) {
+        const TTopocentric Seen = TopocentricOf(Observer.Radius, Place.LatTrig, MoonVector, Theta);
+        Moon.RA = Seen.RA;
+        Moon.Dec = Seen.Dec;
+        MoonHorizontal = HorizontalOf(Moon.RA, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
+    }
+    StoreSun(Sun, SunHorizontal, SunVector, Observer.Position, Data);
+    StoreMoon(Moon, Phase, MoonDistance, MoonHorizontal, MoonVector, Observer.Position, Data);
 }
 
 // The record of one moment; the zone day's searched UT days come from Shared
@@ -193,24 +181,21 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     Data.EOT = CalcEquationOfTime(Moment.JD);
 
     const TPlace Place = PlaceOf(Lambda, Phi);
-    TMomentBodies Bodies; // each part filled by the routine that computes it
-    Bodies.Observer = ObserverPositionOf(Place, HeightKm, GMST);
+    const TObserverPosition Observer = ObserverPositionOf(Place, HeightKm, GMST);
     // The Sun and the Moon at the same moment share the obliquity and the
     // Sun's mean anomaly; they are computed in the same steps as the searched
     // days, whose library calls they overlap.
-    Bodies.At.JDE = JDE; // with the obliquity given, the rest written by the search
-    Bodies.At.Obliquity = ObliquityOf(JDE);
+    TMomentPositions At; // JDE and the obliquity given, the rest written by the search
+    At.JDE = JDE;
+    At.Obliquity = ObliquityOf(JDE);
     TSearchUTDay Days[SearchDayCount + 1]; // the searched days without an almanac
     TSearchUTDays Around{};
     if (Shared != nullptr) {
-        TakeSearchUTDays(*Shared, Moment.JD0, Data.DeltaT, Place, Around, &Bodies.At);
+        TakeSearchUTDays(*Shared, Moment.JD0, Data.DeltaT, Place, Around, &At);
     } else {
-        SearchDaysAround(Moment.JD0, Data.DeltaT, Place, Days, Around, &Bodies.At);
+        SearchDaysAround(Moment.JD0, Data.DeltaT, Place, Days, Around, &At);
     }
-    FinishBodiesAt(Place, Theta, Bodies);
-
-    StoreSun(Bodies, Data);
-    StoreMoon(Bodies, Data);
+    StoreBodiesAt(Place, Theta, Observer, At, Data);
     TSunEvents SunTimes; // filled by the day's selection
     TMoonEvents MoonTimes;
     SelectDayEvents(Around, Place, Zone.InHours(), SunTimes, MoonTimes);
