@@ -36,8 +36,12 @@ unsigned RecordSecondOfDay(double Hours) {
     const double Scaled = Hours / 24 * MSecsPerDay;
     const auto Whole = static_cast<std::int64_t>(Scaled);
     const double Fraction = Scaled - static_cast<double>(Whole);
-    const bool Up = Fraction > 0.5 || (Fraction == 0.5 && (Whole & 1) != 0);
-    return static_cast<unsigned>(static_cast<std::uint64_t>(Whole + (Up ? 1 : 0)) / 1000 % 86400);
+    // Both tests taken and joined bit by bit: which side of a half the fraction
+    // lies is a coin toss from one time to the next, and a branch on it would
+    // be guessed wrong about every other time.
+    const std::int64_t Up = static_cast<std::int64_t>(Fraction > 0.5) |
+                            (static_cast<std::int64_t>(Fraction == 0.5) & Whole);
+    return static_cast<unsigned>(static_cast<std::uint64_t>(Whole + (Up & 1)) / 1000 % 86400);
 }
 
 static_assert(WholeMSecsPerDay == 1000 * 86400);
