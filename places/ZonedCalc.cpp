@@ -407,19 +407,34 @@ void TZonedAlmanac::CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
         CalcDayFromZone(ADate, ATime, ADay);
         return;
     }
+    // Most dates lie days away from any switch: one offset holds from two
+    // days before the date's midnight to four days after it (inside what
+    // Covers checked, around every instant the look-ups below ask about)
+    // and answers them all, without searching the stretches.
+    const qint64 Midnight = NaiveMidnight(ADate);
+    const bool OneOffset =
+        !FOffsets.SwitchesBetween(Midnight - LookAround, NextMidnight + LookAround);
     // ResolveLocalTime from the offsets read.
-    const qint64 Instant = FOffsets.FirstInstantOf(Naive);
-    const int MomentOffset = FOffsets.OffsetAt(Instant);
+    const int Only = OneOffset ? FOffsets.OffsetAt(Midnight - LookAround) : 0;
+    const qint64 Instant = OneOffset ? Naive - Only : FOffsets.FirstInstantOf(Naive);
+    const int MomentOffset = OneOffset ? Only : FOffsets.OffsetAt(Instant);
     const qint64 Wall = Instant + MomentOffset;
     const qint64 WallDays = FloorDivide(Wall, SecondsPerDay);
     const QDate Date = QDate::fromJulianDay(EpochJulianDay + WallDays);
     const QTime Time =
         QTime::fromMSecsSinceStartOfDay(static_cast<int>(Wall - WallDays * SecondsPerDay) * 1000);
-    // The zone day of the moment's date.
+    // The zone day of the moment's date; with one offset its midnights are
+    // read once each, as TryDayStart would find and keep them.
     qint64 DayStart = 0;
     qint64 DayEnd = 0;
-    if (!TryDayStart(NaiveMidnight(Date), DayStart) ||
-        !TryDayStart(NaiveMidnight(Date) + SecondsPerDay, DayEnd)) {
+    if (OneOffset) {
+        DayStart = NaiveMidnight(Date) - MomentOffset;
+        DayEnd = DayStart + SecondsPerDay;
+        FDayStartKnown = true;
+        FDayStartMidnight = NaiveMidnight(Date) + SecondsPerDay;
+        FDayStart = DayEnd;
+    } else if (!TryDayStart(NaiveMidnight(Date), DayStart) ||
+               !TryDayStart(NaiveMidnight(Date) + SecondsPerDay, DayEnd)) {
         CalcDayFromZone(ADate, ATime, ADay);
         return;
     }
@@ -430,7 +445,7 @@ void TZonedAlmanac::CalcDay(QDate ADate, QTime ATime, TZonedAlmanacDay& ADay) {
     CalcLumivoAlmanacDay(FAlmanac, FLat, FLon, FHeight, ComposeDateTime(Date, Time), MomentOffset,
                          FDeltaT, ADay.Data);
     const TDayFrame Frame{NaiveMidnight(Date), DayStart, DayEnd, MomentOffset,
-                          FOffsets.SwitchesBetween(DayStart, DayEnd)};
+                          !OneOffset && FOffsets.SwitchesBetween(DayStart, DayEnd)};
     PlaceEventsInDay(
         FLat, FLon, FHeight, Date, FDeltaT, Frame,
         [this](double AInstant) {
