@@ -65,7 +65,8 @@ inline TPair RoundStoredPair(TPair x, TPair Scales, TPair WrapAt) {
     const TPair v = x * Scales;
     const TPair Magnitude = AbsPair(v);
     TPair r;
-    if (BothLanes(Less(Magnitude, PairOf(0x1p31)))) {
+    // Every stored field of a calculation with valid inputs lies below 2^31.
+    if (BothLanes(Less(Magnitude, PairOf(0x1p31)))) [[likely]] {
         const TWholeParts Whole = WholePartsOf(Magnitude);
         // The fraction must exceed one half, from an odd whole number the
         // double just below it.
