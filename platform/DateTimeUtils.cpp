@@ -14,8 +14,11 @@ constexpr std::int64_t MSecsPerDay = 86400000;
 constexpr double FirstDay = -693593.0;
 constexpr double LastDay = 2958466.0;
 
-QDate DayZero() {
-    return QDate(1899, 12, 30);
+// 1899-12-30, the day 0 of the count, by its Julian day number: known to the
+// compiler, where building it from year, month and day is a calendar
+// conversion at every call.
+constexpr QDate DayZero() {
+    return QDate::fromJulianDay(2415019);
 }
 
 // Nearest whole number, an exact half to the even neighbour, whatever the FPU mode.
