@@ -64,6 +64,18 @@ inline double NormalizeAngle(double x) {
     return NormalizeWideAngle(x);
 }
 
+// NormalizeAngle of an angle from -pi to pi, which every angle from atan2 is,
+// or of NaN, without NormalizeAngle's tests of the range: a sum that rounds up
+// to 2pi is a whole turn, and NaN, the one argument that compares neither
+// below 2pi nor equal to itself, gives NormalizeAngle's NaN.
+inline double NormalizeHalfTurnAngle(double x) {
+    const double r = x + (x > 0 ? 0.0 : TwoPi);
+    if (r < TwoPi) {
+        return r;
+    }
+    return x == x ? 0.0 : std::nan("");
+}
+
 // The sine and cosine of one angle, for angles that several steps read.
 struct TSinCos {
     double Sin, Cos;
@@ -87,7 +99,7 @@ struct TEquatorial {
 inline TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon) {
     const double Y = Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin;
     const double SinDec = Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin;
-    const double RA = NormalizeAngle(std::atan2(Y, Lon.Cos));
+    const double RA = NormalizeHalfTurnAngle(std::atan2(Y, Lon.Cos));
     return {RA, std::asin(SinDec)};
 }
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
@@ -100,8 +112,8 @@ struct THorizontal {
 inline THorizontal HorizontalOf(double RA, TSinCos Dec, TSinCos Lat, double LST) {
     const double H = LST - RA;
     const TSinCos HourAngle = SinCosOf(H);
-    return {NormalizeAngle(std::atan2(-Dec.Cos * HourAngle.Sin,
-                                      Dec.Sin * Lat.Cos - Dec.Cos * HourAngle.Cos * Lat.Sin)),
+    return {NormalizeHalfTurnAngle(std::atan2(
+                -Dec.Cos * HourAngle.Sin, Dec.Sin * Lat.Cos - Dec.Cos * HourAngle.Cos * Lat.Sin)),
             std::asin(Dec.Sin * Lat.Sin + Dec.Cos * HourAngle.Cos * Lat.Cos)};
 }
 // Rectangular coordinates of (RA, Dec, R), the declination's sine and cosine given.

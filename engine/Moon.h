@@ -36,7 +36,7 @@ inline TTopocentric TopocentricOf(const double& ObserverRadius, const TSinCos& O
     const double z = Geocentric.Z - Rho * ObserverLat.Sin;
     const double Distance = std::sqrt(x * x + y * y + z * z);
     const double SinDec = z / Distance;
-    const double RA = NormalizeAngle(std::atan2(y, x));
+    const double RA = NormalizeHalfTurnAngle(std::atan2(y, x));
     return {Distance, std::asin(SinDec), RA};
 }
 // The view from the observer replaces RA and Dec; the geocentric ones are

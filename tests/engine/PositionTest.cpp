@@ -205,6 +205,49 @@ TEST(Position, NormalizeAngleKeepsTheBitsOfTheLoopAtEveryBinadeEnd) {
     EXPECT_EQ(Differ, 0);
 }
 
+// The reduction of atan2's results skips the range tests: for every double
+// around -pi, 0 and pi, -0, NaNs of either sign and with a payload, and
+// random angles of that range it must give NormalizeAngle's bits.
+TEST(Position, HalfTurnReductionGivesTheBitsOfNormalizeAngle) {
+    std::mt19937_64 Random(34);
+    std::uniform_real_distribution<double> u(-Pi, Pi);
+    std::vector<double> Args = {-0.0,
+                                0.0,
+                                5e-324,
+                                -5e-324,
+                                std::nan(""),
+                                -std::nan(""),
+                                std::nan("0x5a5a5"),
+                                std::atan2(std::nan(""), 1.0)};
+    for (int i = 0; i < 200000; ++i) {
+        Args.push_back(u(Random));
+    }
+    for (const double Edge : {-Pi, 0.0, Pi}) {
+        double Up = Edge;
+        double Down = Edge;
+        for (int k = 0; k < 20000; ++k) {
+            Up = std::nextafter(Up, HUGE_VAL);
+            Down = std::nextafter(Down, -HUGE_VAL);
+            Args.push_back(Up);
+            Args.push_back(Down);
+        }
+    }
+    Args.push_back(std::atan2(-0.0, -1.0));
+    Args.push_back(std::atan2(0.0, -1.0));
+    int Differ = 0;
+    for (const double x : Args) {
+        if (std::fabs(x) > Pi) {
+            continue;
+        }
+        const double Got = NormalizeHalfTurnAngle(x);
+        const double Want = NormalizeAngle(x);
+        if (std::memcmp(&Got, &Want, sizeof Got) != 0 && ++Differ <= 5) {
+            ADD_FAILURE() << std::hexfloat << x << ": " << Got << " instead of " << Want;
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+}
+
 TEST(Position, NormalizeAngleOfHugeArgumentsReturnsAtOnce) {
     const auto Start = std::chrono::steady_clock::now();
     for (const double x : {-1e15, 1e15, -6.3e6, -1e300}) {
