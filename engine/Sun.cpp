@@ -30,11 +30,18 @@ void DistanceStep(TSunPosition& Sun, double TrueAnomaly) {
     Sun.Parallax = EarthRadius / Sun.Distance;
 }
 
-// The Sun's latitude is 0, whose sine, cosine and tangent are exactly 0, 1 and 0.
+// EquatorialOf for the Sun's latitude 0, whose sine, cosine and tangent are
+// exactly 0, 1 and 0. The declination keeps its term 0 * cos(obliquity), which
+// gives a zero sine its sign. The right ascension drops the tangent's term
+// 0 * sin(obliquity): subtracting it can change nothing but the sign of a zero
+// first argument, which the longitude's sine gives only for a longitude of +0
+// (or one so small that the product underflows), whose cosine is 1; atan2 of
+// +-0 and 1 is +-0, which both reduce to 0.
 void EquatorialStep(TSunPosition& Sun, TSinCos Obliquity, TSinCos Lon) {
-    const TEquatorial Equatorial = EquatorialOf(Obliquity, {0.0, 1.0}, 0.0, Lon);
-    Sun.RA = Equatorial.RA;
-    Sun.Dec = Equatorial.Dec;
+    const double Y = Lon.Sin * Obliquity.Cos;
+    const double SinDec = 0.0 * Obliquity.Cos + Obliquity.Sin * Lon.Sin;
+    Sun.RA = NormalizeHalfTurnAngle(std::atan2(Y, Lon.Cos));
+    Sun.Dec = std::asin(SinDec);
 }
 
 } // namespace

@@ -294,6 +294,27 @@ TEST(Position, SunSeenFromBerlin) {
     EXPECT_EQ(Sun.Alt, 0);
 }
 
+// The Sun's equatorial position is the ecliptic one of latitude 0, bit for
+// bit, for obliquities of every quadrant and of either sign of zero.
+TEST(Position, SunIsConvertedAsAnEclipticPositionOfLatitudeZero) {
+    std::vector<TSinCos> Obliquities = {{0.0, 1.0}, {-0.0, 1.0}, {0.0, -1.0}, {-0.0, -1.0}};
+    for (const double Angle : {0.409, 2.0, 3.5, 5.0, 1e-300, -1e-300}) {
+        Obliquities.push_back(SinCosOf(Angle));
+    }
+    for (double JDE = 1721425.5; JDE < 5373484.5; JDE += 9131.37) {
+        Obliquities.push_back(ObliquityOf(JDE));
+        for (const TSinCos& Obliquity : Obliquities) {
+            TBodyData Sun{};
+            double SinSunM = 0;
+            CalcSunEquatorial(Sun, JDE, Obliquity, SinSunM);
+            const TEquatorial Want = EquatorialOf(Obliquity, {0.0, 1.0}, 0.0, SinCosOf(Sun.Lon));
+            ASSERT_EQ(std::memcmp(&Sun.RA, &Want.RA, sizeof Want.RA), 0) << std::hexfloat << JDE;
+            ASSERT_EQ(std::memcmp(&Sun.Dec, &Want.Dec, sizeof Want.Dec), 0) << std::hexfloat << JDE;
+        }
+        Obliquities.pop_back();
+    }
+}
+
 TEST(Position, MoonAtTheEpoch) {
     TBodyData Sun{};
     CalcSunPosition(Sun, Epoch, std::nan(""), std::nan(""));
