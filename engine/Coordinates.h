@@ -90,17 +90,25 @@ inline TSinCos ObliquityOf(double JDE) {
 }
 
 // RA and Dec of an ecliptic position whose latitude's sine, cosine and
-// tangent and longitude's sine and cosine are given.
+// tangent and longitude's sine and cosine are given, written to RA and Dec.
+// Inline in the steps of the batches; both library arguments are worked out
+// before either call, so that fewer values wait across a call, and RA is
+// written before the declination's call, so that it does not wait across it.
+inline void StoreEquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon,
+                              double& RA, double& Dec) {
+    const double Y = Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin;
+    const double SinDec = Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin;
+    RA = NormalizeHalfTurnAngle(std::atan2(Y, Lon.Cos));
+    Dec = std::asin(SinDec);
+}
+// The same as a value.
 struct TEquatorial {
     double RA, Dec;
 };
-// Inline in the steps of the batches; both library arguments are worked out
-// before either call, so that fewer values wait across a call.
 inline TEquatorial EquatorialOf(TSinCos Obliquity, TSinCos Lat, double TanLat, TSinCos Lon) {
-    const double Y = Lon.Sin * Obliquity.Cos - TanLat * Obliquity.Sin;
-    const double SinDec = Lat.Sin * Obliquity.Cos + Lat.Cos * Obliquity.Sin * Lon.Sin;
-    const double RA = NormalizeHalfTurnAngle(std::atan2(Y, Lon.Cos));
-    return {RA, std::asin(SinDec)};
+    TEquatorial Equatorial;
+    StoreEquatorialOf(Obliquity, Lat, TanLat, Lon, Equatorial.RA, Equatorial.Dec);
+    return Equatorial;
 }
 // Az and Alt from RA and Dec for latitude Lat and local sidereal angle LST.
 void EquatorialToHorizontal(TBodyData& Body, double Lat, double LST);

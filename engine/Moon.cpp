@@ -90,9 +90,7 @@ void EclipticTrigStep(const TMoonDirectionJob& Job, TMoonSteps& S) {
 }
 
 void EquatorialStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
-    const TEquatorial Equatorial = EquatorialOf(Job.Obliquity, S.Lat, S.TanLat, S.Lon);
-    Job.Direction.RA = Equatorial.RA;
-    Job.Direction.Dec = Equatorial.Dec;
+    StoreEquatorialOf(Job.Obliquity, S.Lat, S.TanLat, S.Lon, Job.Direction.RA, Job.Direction.Dec);
     Job.TrueAnomaly = S.Mc + S.Ec;
 }
 

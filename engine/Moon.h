@@ -66,12 +66,16 @@ struct TMoonDirection {
 // that a step walks one record per instant. Each step makes only the library
 // calls after which it needs nothing it held before them: what a later step
 // reads goes through these values. Left unset until a batch writes them.
+// Values that one step writes after different library calls lie apart, so
+// that each is written when it comes and none is held across the next call to
+// be written together with its neighbour.
 struct TMoonSteps {
     TMoonSteps() {}
-    double l, Mm, Ev, Ae, Mc, Ec, lc, V, Nc;
-    double LonY, LonX, SinLat; // atan2's arguments of the longitude and the latitude's sine
-    TSinCos Lat, Lon;
     double TanLat;
+    double l, Mm, Ev, Ae, Mc, Ec, lc, V, Nc;
+    TSinCos Lat;
+    double LonY, LonX, SinLat; // atan2's arguments of the longitude and the latitude's sine
+    TSinCos Lon;
 };
 // One instant of a batch of Moon directions: what CalcMoonDirection reads, the
 // direction and the true anomaly it gives, and the batch's working values.
