@@ -96,28 +96,38 @@ void EquatorialStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
 
 } // namespace
 
+// Each step takes two instants per pass of its loop (a batch has an odd number
+// of them as often as not), which halves the loops' own counting and tests.
 void CalcMoonDirections(std::span<TMoonDirectionJob> Jobs) {
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         MeanOrbitStep(Job, Job.Steps);
     }
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         AnomalyStep(Job, Job.Steps);
     }
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         LongitudeStep(Job.Steps);
     }
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         VariationStep(Job, Job.Steps);
     }
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         NodeDistanceStep(Job, Job.Steps);
     }
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         EclipticStep(Job, Job.Steps);
     }
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         EclipticTrigStep(Job, Job.Steps);
     }
+#pragma GCC unroll 2
     for (TMoonDirectionJob& Job : Jobs) {
         EquatorialStep(Job, Job.Steps);
     }
