@@ -59,7 +59,12 @@ inline double NormalizeAngle(double x) {
         return ReducePositiveAngle(x);
     }
     if (x > -64 && x < 0) {
-        return ReducePositiveAngle(AddExactTurns(x) + TwoPi);
+        // The turns never fall one short (the product by the reciprocal of 2pi,
+        // which is rounded up, does not round below a whole count), so the rest
+        // is at least +0; below 2pi the reduction's quotient truncates to no
+        // turn and leaves it as it is.
+        const double Rest = AddExactTurns(x) + TwoPi;
+        return Rest < TwoPi ? Rest : ReducePositiveAngle(Rest);
     }
     return NormalizeWideAngle(x);
 }

@@ -113,6 +113,7 @@ TEST(Position, NormalizeAngleGivesTheBitsOfTurnByTurnReduction) {
     for (int k = 1; k < 5000; ++k) {
         Args.push_back(-k * TwoPi);
         Args.push_back(std::nextafter(-k * TwoPi, 0.0));
+        Args.push_back(std::nextafter(-k * TwoPi, -HUGE_VAL));
     }
     // Turns from far below whose count per binade rounding puts one off.
     for (const double x :
