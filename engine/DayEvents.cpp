@@ -107,9 +107,6 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
     TBestTimes Best;
     // Every search of a day starts from its local midnight at the place.
     const double LongitudeHours = LongitudeSiderealHours(Place);
-    // Each selection day taken with its own steps, whose day shift and tests
-    // of the day itself are known in advance.
-#pragma GCC unroll 3
     for (int d = 0; d < DayCount; ++d) {
         const double T00 = Days[d]->Clock.G - LongitudeHours;
         TakeHorizonEvents(*Days[d], *Days[d + 1], T00, Place, Zone, d, Best);

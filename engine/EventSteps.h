@@ -148,12 +148,9 @@ inline TPair SiderealToUTFromOrigin(double T0, TPair GST) {
 
 // The zone times of raw universal times v of the selection's day DayIndex (0
 // the day before, 1 the day itself, 2 the day after); the day before and the
-// day after count their hours from their own 0 h. The day itself adds
-// nothing: its -0 would change no value.
+// day after count their hours from their own 0 h. The day itself adds -0 to
+// v, which changes no value.
 inline TPair CandidateZoneTimes(double Zone, int DayIndex, TPair v) {
-    if (DayIndex == 1) {
-        return PairOf(Zone) + v;
-    }
     return PairOf(Zone) + (v + PairOf(StepConstants::DayShifts[DayIndex]));
 }
 // The best zone times of a day before any is taken: 24 hours, above every
