@@ -71,6 +71,12 @@ void StoreRoundedPair(double& First, double& Second, TPair Values, TPair Scales,
     First = Rounded[0];
     Second = Rounded[1];
 }
+// Two fields neither of which wraps.
+void StoreRoundedPair(double& First, double& Second, TPair Values, TPair Scales) {
+    const TPair Rounded = RoundPairToScales(Values, Scales);
+    First = Rounded[0];
+    Second = Rounded[1];
+}
 
 // The Sun's stored fields; its azimuth and altitude, and its rectangular
 // coordinates for the distance from the observer.
@@ -86,8 +92,7 @@ void StoreSun(const TSunPosition& Sun, const THorizontal& Horizontal, const TVec
     Data.SunSign = StarSignOf(Sun.Lon * Deg);
     Data.SunDiameter = RoundToDecimals(Sun.Diameter * Deg * 60, 2);
     StoreRoundedPair(Data.SunDistance, Data.SunDistanceObserver,
-                     TPair{Sun.Distance, DistanceFromObserver(Vector, Observer)}, TPair{10, 10},
-                     TPair{NoWrap, NoWrap});
+                     TPair{Sun.Distance, DistanceFromObserver(Vector, Observer)}, TPair{10, 10});
 }
 
 void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
@@ -111,8 +116,7 @@ void StoreMoon(const TMoonDirection& Moon, const TMoonPhase& Phase, const TMoonD
                      TPair{1e3, 1e3}, TPair{360, NoWrap});
     Data.MoonRA = Moon.RA * Deg / 15;
     StoreRoundedPair(Data.MoonDec, Data.MoonDiameter,
-                     TPair{Moon.Dec * Deg, Distance.Diameter * Deg * 60}, TPair{1e3, 1e2},
-                     TPair{NoWrap, NoWrap});
+                     TPair{Moon.Dec * Deg, Distance.Diameter * Deg * 60}, TPair{1e3, 1e2});
     StoreRoundedPair(
         Data.MoonAz, Data.MoonAlt,
         TPair{Horizontal.Az * Deg, CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg},
@@ -123,7 +127,7 @@ void StoreMoon(const TMoonDirection& Moon, const TMoonPhase& Phase, const TMoonD
     Data.MoonSign = StarSignOf(Moon.Lon * Deg);
     StoreRoundedPair(Data.MoonDistance, Data.MoonDistanceObserver,
                      TPair{Distance.Distance, DistanceFromObserver(Vector, Observer)},
-                     TPair{10, 10}, TPair{NoWrap, NoWrap});
+                     TPair{10, 10});
 }
 
 // The bodies at the moment into the record, from both positions as the

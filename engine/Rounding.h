@@ -57,14 +57,12 @@ inline double RoundStoredAngle(double Degrees, int Decimals) {
 }
 
 // Two stored values rounded at once: lane by lane RoundToDecimals with the
-// lane's scale, a power of ten, and a result that reaches the lane's WrapAt
-// read as 0, as RoundStoredAngle does at 360 (NaN, which nothing reaches,
-// wraps nothing). Where both magnitudes lie below 2^31 they convert to 32-bit
-// whole numbers together and take RoundHalfEven's steps packed.
-inline TPair RoundStoredPair(TPair x, TPair Scales, TPair WrapAt) {
+// lane's scale, a power of ten. Where both magnitudes lie below 2^31 they
+// convert to 32-bit whole numbers together and take RoundHalfEven's steps
+// packed.
+inline TPair RoundPairToScales(TPair x, TPair Scales) {
     const TPair v = x * Scales;
     const TPair Magnitude = AbsPair(v);
-    TPair r;
     // Every stored field of a calculation with valid inputs lies below 2^31.
     if (BothLanes(Less(Magnitude, PairOf(0x1p31)))) [[likely]] {
         const TWholeParts Whole = WholePartsOf(Magnitude);
@@ -72,10 +70,15 @@ inline TPair RoundStoredPair(TPair x, TPair Scales, TPair WrapAt) {
         // double just below it.
         const TPair UpAbove = StepsBelow(PairOf(PairConstants::Half), Whole.OddBits);
         const TPair Step = OneWhere(Greater(Magnitude - Whole.Whole, UpAbove));
-        r = Or(Whole.Whole + Step, SignsOf(v)) / Scales;
-    } else {
-        r = TPair{RoundHalfEven(v[0]) / Scales[0], RoundHalfEven(v[1]) / Scales[1]};
+        return Or(Whole.Whole + Step, SignsOf(v)) / Scales;
     }
+    return TPair{RoundHalfEven(v[0]) / Scales[0], RoundHalfEven(v[1]) / Scales[1]};
+}
+
+// RoundPairToScales, and a result that reaches the lane's WrapAt read as 0, as
+// RoundStoredAngle does at 360 (NaN, which nothing reaches, wraps nothing).
+inline TPair RoundStoredPair(TPair x, TPair Scales, TPair WrapAt) {
+    const TPair r = RoundPairToScales(x, Scales);
     return SelectPair(GreaterEqual(r, WrapAt), PairOf(0.0), r);
 }
 
