@@ -27,8 +27,16 @@ double CalcEquationOfTime(double JD);
 double EstimateDeltaTForMonth(int Year, int Month);
 // t reduced into 0 <= t < 24 by truncation; NaN stays NaN.
 inline double ReduceHours(double t) {
-    const double r = t - 24 * std::trunc(t / 24);
-    return r < 0 ? r + 24 : r;
+    // The whole days as std::trunc gives them: from 2^52 on, and for NaN, the
+    // quotient itself; below, a conversion to an integer, which differs only
+    // in the sign of a zero. That sign shows only where t is -0, whose rest
+    // the final sum makes +0 as the truncation's would be; no other rest is
+    // -0, so adding zero keeps it.
+    const double Days = t / 24;
+    const double Whole =
+        std::fabs(Days) < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(Days)) : Days;
+    const double r = t - 24 * Whole;
+    return r < 0 ? r + 24 : r + 0.0;
 }
 // Local mean sidereal time in hours for a longitude in radians (east positive).
 inline double CalcLMST(double Lon, double GMST) {
