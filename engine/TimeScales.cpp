@@ -11,32 +11,7 @@
 
 namespace LumivoEngine {
 
-namespace {
-
-// std::trunc and std::floor of a value that is not -0, which none of the
-// sums and quotients here is; from 2^52 on, and for NaN, the value itself.
-// Below, a conversion to an integer truncates.
-double TruncOf(double x) {
-    return std::fabs(x) < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
-}
-double FloorOf(double x) {
-    const double Truncated = TruncOf(x);
-    return Truncated - (Truncated > x ? 1.0 : 0.0);
-}
-
-double Frac(double x) {
-    return x - TruncOf(x);
-}
-
-// Sidereal time at 0 h UT of the day containing JD, before reduction.
-double SiderealAtZeroHours(double JD, double& J0) {
-    using namespace SiderealTerms;
-    J0 = FloorOf(JD - 0.5) + 0.5;
-    const double T = (J0 - J2000Day) / DaysPerJulianCentury;
-    return AtEpoch + PerCentury * T + PerCenturySquared * T * T;
-}
-
-} // namespace
+using namespace TimeScaleSteps;
 
 double CalcJulianDay(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year) {
     double Y = Year;
@@ -47,13 +22,6 @@ double CalcJulianDay(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year)
     }
     return FloorOf(365.25 * (Y + 4716)) + FloorOf(30.6001 * (M + 1)) + Day + 2 - FloorOf(Y / 100) +
            FloorOf(Y / 400) - 1524.5;
-}
-
-double CalcGMST(double JD) {
-    const double h = Frac(JD - 0.5) * 24;
-    double J0 = 0;
-    const double T0 = SiderealAtZeroHours(JD, J0);
-    return ReduceHours(T0 + 1.002737909 * h);
 }
 
 double SiderealDayOrigin(double JD) {

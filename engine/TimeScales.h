@@ -16,8 +16,6 @@ double CalcJulianDay(std::uint16_t Day, std::uint16_t Month, std::uint16_t Year)
 inline double JulianDayOfDayCount(std::int32_t Days) {
     return static_cast<double>(Days) + 2415018.5;
 }
-// Greenwich mean sidereal time in hours, 0 <= h < 24.
-double CalcGMST(double JD);
 // Universal time in hours of a Greenwich sidereal time on the day of JD; not
 // reduced, so times before or after the day keep their day.
 double SiderealToUT(double JD, double GST);
@@ -25,17 +23,28 @@ double SiderealToUT(double JD, double GST);
 double CalcEquationOfTime(double JD);
 // Delta T in seconds for a year and month (1..12).
 double EstimateDeltaTForMonth(int Year, int Month);
+// The truncations and floors of the time scales, inline in their callers.
+namespace TimeScaleSteps {
+// std::trunc and std::floor of a value that is not -0, which none of the
+// sums and quotients here is; from 2^52 on, and for NaN, the value itself.
+// Below, a conversion to an integer truncates.
+inline double TruncOf(double x) {
+    return std::fabs(x) < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
+}
+inline double FloorOf(double x) {
+    const double Truncated = TruncOf(x);
+    return Truncated - (Truncated > x ? 1.0 : 0.0);
+}
+inline double Frac(double x) {
+    return x - TruncOf(x);
+}
+} // namespace TimeScaleSteps
 // t reduced into 0 <= t < 24 by truncation; NaN stays NaN.
 inline double ReduceHours(double t) {
-    // The whole days as std::trunc gives them: from 2^52 on, and for NaN, the
-    // quotient itself; below, a conversion to an integer, which differs only
-    // in the sign of a zero. That sign shows only where t is -0, whose rest
-    // the final sum makes +0 as the truncation's would be; no other rest is
-    // -0, so adding zero keeps it.
-    const double Days = t / 24;
-    const double Whole =
-        std::fabs(Days) < 0x1p52 ? static_cast<double>(static_cast<std::int64_t>(Days)) : Days;
-    const double r = t - 24 * Whole;
+    // TruncOf differs from std::trunc only in the sign of a zero, which shows
+    // only where t is -0: the final sum makes that rest +0 as std::trunc's
+    // would be; no other rest is -0, so adding zero keeps it.
+    const double r = t - 24 * TimeScaleSteps::TruncOf(t / 24);
     return r < 0 ? r + 24 : r + 0.0;
 }
 // Local mean sidereal time in hours for a longitude in radians (east positive).
@@ -54,6 +63,23 @@ inline constexpr double AtEpoch = 6.697374558;
 inline constexpr double PerCentury = 2400.051336;
 inline constexpr double PerCenturySquared = 0.000025862;
 } // namespace SiderealTerms
+namespace TimeScaleSteps {
+// Sidereal time at 0 h UT of the day containing JD, before reduction.
+inline double SiderealAtZeroHours(double JD, double& J0) {
+    using namespace SiderealTerms;
+    J0 = FloorOf(JD - 0.5) + 0.5;
+    const double T = (J0 - J2000Day) / DaysPerJulianCentury;
+    return AtEpoch + PerCentury * T + PerCenturySquared * T * T;
+}
+} // namespace TimeScaleSteps
+// Greenwich mean sidereal time in hours, 0 <= h < 24; inline in the moment's steps.
+inline double CalcGMST(double JD) {
+    using namespace TimeScaleSteps;
+    const double h = Frac(JD - 0.5) * 24;
+    double J0 = 0;
+    const double T0 = SiderealAtZeroHours(JD, J0);
+    return ReduceHours(T0 + 1.002737909 * h);
+}
 // The obliquity of the ecliptic: AtJ2000 degrees and (PerCentury * T -
 // PerCenturySquared * T * T + PerCenturyCubed * T * T * T) arc seconds, with T
 // the Julian centuries of the dynamical date from J2000.
