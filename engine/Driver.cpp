@@ -90,7 +90,7 @@ void StoreSun(const TSunPosition& Sun, const THorizontal& Horizontal, const TVec
         TPair{Horizontal.Az * Deg, CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg},
         TPair{1e2, 1e2}, TPair{360, NoWrap});
     Data.SunSign = StarSignOf(Sun.Lon * Deg);
-    Data.SunDiameter = RoundToDecimals(Sun.Diameter * Deg * 60, 2);
+    Data.SunDiameter = RoundStoredToDecimals(Sun.Diameter * Deg * 60, 2);
     StoreRoundedPair(Data.SunDistance, Data.SunDistanceObserver,
                      TPair{Sun.Distance, DistanceFromObserver(Vector, Observer)}, TPair{10, 10});
 }
@@ -179,7 +179,7 @@ void CalcZoned(double Lat, double Lon, double Height, TDateTime DateTime, TZoneO
     const double JDE = Moment.JD + Data.DeltaT / 24 / 3600;
     Data.Zone = static_cast<std::int32_t>(Zone.Hours);
     Data.ZoneSeconds = static_cast<std::int32_t>(Zone.Hours * 3600 + Zone.Seconds);
-    Data.JD = RoundToDecimals(Moment.JD, 5);
+    Data.JD = RoundStoredToDecimals(Moment.JD, 5);
     Data.GMST = GMST;
     Data.LMST = LMST;
     Data.EOT = CalcEquationOfTime(Moment.JD);

@@ -4,6 +4,7 @@
 
 #include "engine/DoublePair.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -13,23 +14,30 @@ namespace LumivoEngine {
 // from an even and from an odd whole number (see RoundHalfEven).
 inline constexpr double RoundsDownUpTo[] = {0.5, 0.5 - 0x1p-54};
 
+// The nearest whole number to a magnitude 0 <= m < 2^52, a tie going to the
+// even one, whatever the FPU mode. The conversion to an integer truncates in
+// every mode and the fraction it leaves is exact; the magnitude goes up by one
+// above one half, and at one half from an odd whole number: no double lies
+// between one half and the one below it, so that is a fraction above the one
+// below one half.
+inline double RoundHalfEvenMagnitude(double m) {
+    const std::int64_t Whole = static_cast<std::int64_t>(m);
+    const double Truncated = static_cast<double>(Whole);
+    const double Fraction = m - Truncated;
+    const double Step = Fraction > RoundsDownUpTo[Whole & 1] ? 1.0 : 0.0;
+    return Truncated + Step;
+}
+
 // Nearest whole number, a tie going to the even one, whatever the FPU mode.
 // From 2^52 on every double is whole, and NaN and the infinities stay as they
-// are. Below, the conversion to an integer truncates in every mode and the
-// fraction it leaves is exact; the magnitude goes up by one above one half,
-// and at one half from an odd whole number: no double lies between one half
-// and the one below it, so that is a fraction above the one below one half.
-// The sign is put back last, so a value that rounds to zero keeps it.
+// are. Below, the magnitude is rounded and its sign put back last, so a value
+// that rounds to zero keeps it.
 inline double RoundHalfEven(double v) {
     const double Magnitude = std::fabs(v);
     if (!(Magnitude < 0x1p52)) {
         return v;
     }
-    const std::int64_t Whole = static_cast<std::int64_t>(Magnitude);
-    const double Truncated = static_cast<double>(Whole);
-    const double Fraction = Magnitude - Truncated;
-    const double Step = Fraction > RoundsDownUpTo[Whole & 1] ? 1.0 : 0.0;
-    return std::copysign(Truncated + Step, v);
+    return std::copysign(RoundHalfEvenMagnitude(Magnitude), v);
 }
 
 // RoundHalfEven of a magnitude 0 <= v < 2^52, as an integer.
@@ -39,14 +47,31 @@ inline std::int64_t RoundHalfEvenWhole(double v) {
     return Whole + (Fraction > RoundsDownUpTo[Whole & 1] ? 1 : 0);
 }
 
+// The scale of Decimals digits, 10^Decimals.
+inline double ScaleOfDecimals(int Decimals) {
+    // Powers of ten up to 10^22 are exact doubles.
+    static constexpr double Scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    return Decimals >= 0 && Decimals < 9 ? Scales[Decimals] : std::pow(10.0, Decimals);
+}
+
 // x rounded to Decimals digits, ties to the even multiple. NaN and the
 // infinities come through the scaling and the rounding as they are.
 inline double RoundToDecimals(double x, int Decimals) {
-    // Powers of ten up to 10^22 are exact doubles.
-    static constexpr double Scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    const double Scale =
-        Decimals >= 0 && Decimals < 9 ? Scales[Decimals] : std::pow(10.0, Decimals);
+    const double Scale = ScaleOfDecimals(Decimals);
     return RoundHalfEven(x * Scale) / Scale;
+}
+
+// RoundToDecimals of a stored field whose scaled value is as a rule at least
+// +0 and below 2^52, where the rounding takes no sign: the bits of those
+// values order as the values do, and those of a negative value, of NaN and of
+// any value from 2^52 on lie above them.
+inline double RoundStoredToDecimals(double x, int Decimals) {
+    const double Scale = ScaleOfDecimals(Decimals);
+    const double v = x * Scale;
+    if (std::bit_cast<std::uint64_t>(v) < std::bit_cast<std::uint64_t>(0x1p52)) [[likely]] {
+        return RoundHalfEvenMagnitude(v) / Scale;
+    }
+    return RoundHalfEven(v) / Scale;
 }
 
 // An angle of 0..360 degrees rounded likewise; a result of 360 becomes 0.
