@@ -99,6 +99,28 @@ TEST(Rounding, DecimalsKeepTheSignOfZeroAndPassNonFiniteValues) {
     EXPECT_EQ(RoundStoredAngle(359.99949, 3), 359.999);
 }
 
+// The stored scalars' rounding, which takes no sign from +0 up to 2^52, is
+// RoundToDecimals bit for bit on both sides of that range and beyond it.
+TEST(Rounding, StoredScalarsRoundAsRoundToDecimals) {
+    std::vector<double> Args = RoundingArguments();
+    for (const double x : {std::nan(""), -std::nan(""), 0x1p52 / 1e5, -0x1p52 / 1e5,
+                           std::nextafter(0x1p52 / 1e5, 0.0), 2451545.000005, 1721425.5}) {
+        Args.push_back(x);
+    }
+    int Differ = 0;
+    for (const double x : Args) {
+        for (const int Decimals : {2, 5}) {
+            const double Got = RoundStoredToDecimals(x, Decimals);
+            const double Want = RoundToDecimals(x, Decimals);
+            if (!SameBits(Got, Want) && ++Differ <= 5) {
+                ADD_FAILURE() << std::hexfloat << x << " to " << Decimals << ": " << Got
+                              << " instead of " << Want;
+            }
+        }
+    }
+    EXPECT_EQ(Differ, 0) << "of " << Args.size();
+}
+
 // Two fields rounded together must give each field's own rounding, the
 // packed steps below 2^31 as well as the lane by lane ones above, and wrap
 // only the angle's lane at 360.
@@ -124,6 +146,9 @@ TEST(Rounding, StoredPairsRoundEachLaneAsItsField) {
         const TPair Plain = RoundStoredPair(TPair{a, b}, TPair{10, 1e3}, TPair{NoWrap, NoWrap});
         Check(Plain[0], RoundToDecimals(a, 1), a);
         Check(Plain[1], RoundToDecimals(b, 3), b);
+        const TPair Unwrapped = RoundPairToScales(TPair{a, b}, TPair{10, 1e3});
+        Check(Unwrapped[0], Plain[0], a);
+        Check(Unwrapped[1], Plain[1], b);
     }
     EXPECT_EQ(Differ, 0) << "of " << Args.size();
 }
