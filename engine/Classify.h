@@ -3,6 +3,7 @@
 
 #include "engine/Lumivo.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace LumivoEngine {
@@ -12,10 +13,12 @@ namespace LumivoEngine {
 std::int32_t PhaseIndexOf(double F);
 // Zodiac sign of an ecliptic longitude in degrees (a full 360 is Aries again).
 inline TStarSign StarSignOf(double LonDegrees) {
-    // The conversion truncates as std::trunc would; a quotient in (-1, 0)
-    // truncates to the first sign, which the range test gives as well.
+    // The conversion truncates as std::trunc would; a quotient in (-1, 0]
+    // truncates to the first sign, which the range test gives as well. The
+    // bits of the quotients from +0 up to 12 order as their values, and those
+    // of a negative quotient or NaN lie above them: one comparison tests both ends.
     const double Signs = LonDegrees / 30;
-    if (!(Signs >= 0 && Signs < 12)) {
+    if (!(std::bit_cast<std::uint64_t>(Signs) < std::bit_cast<std::uint64_t>(12.0))) {
         return TStarSign::ssAries;
     }
     return static_cast<TStarSign>(static_cast<std::uint8_t>(Signs));
