@@ -78,17 +78,17 @@ void StoreRoundedPair(double& First, double& Second, TPair Values, TPair Scales)
     Second = Rounded[1];
 }
 
-// The Sun's stored fields; its azimuth and altitude, and its rectangular
-// coordinates for the distance from the observer.
-void StoreSun(const TSunPosition& Sun, const THorizontal& Horizontal, const TVector& Vector,
-              const TVector& Observer, TLumivoData& Data) {
+// The Sun's stored fields; its azimuth and altitude with the refraction at
+// that altitude, and its rectangular coordinates for the distance from the
+// observer.
+void StoreSun(const TSunPosition& Sun, const THorizontal& Horizontal, double Refraction,
+              const TVector& Vector, const TVector& Observer, TLumivoData& Data) {
     StoreRoundedPair(Data.SunLon, Data.SunDec, TPair{Sun.Lon * Deg, Sun.Dec * Deg}, TPair{1e3, 1e3},
                      TPair{360, NoWrap});
     Data.SunRA = Sun.RA * Deg / 15;
-    StoreRoundedPair(
-        Data.SunAz, Data.SunAlt,
-        TPair{Horizontal.Az * Deg, CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg},
-        TPair{1e2, 1e2}, TPair{360, NoWrap});
+    StoreRoundedPair(Data.SunAz, Data.SunAlt,
+                     TPair{Horizontal.Az * Deg, Refraction + Horizontal.Alt * Deg}, TPair{1e2, 1e2},
+                     TPair{360, NoWrap});
     Data.SunSign = StarSignOf(Sun.Lon * Deg);
     Data.SunDiameter = RoundStoredToDecimals(Sun.Diameter * Deg * 60, 2);
     StoreRoundedPair(Data.SunDistance, Data.SunDistanceObserver,
@@ -110,17 +110,16 @@ void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
 // The Moon's stored fields, its RA and Dec as seen by the observer; its
 // geocentric rectangular coordinates for the distance from the observer.
 void StoreMoon(const TMoonDirection& Moon, const TMoonPhase& Phase, const TMoonDistance& Distance,
-               const THorizontal& Horizontal, const TVector& Vector, const TVector& Observer,
-               TLumivoData& Data) {
+               const THorizontal& Horizontal, double Refraction, const TVector& Vector,
+               const TVector& Observer, TLumivoData& Data) {
     StoreRoundedPair(Data.MoonLon, Data.MoonLat, TPair{Moon.Lon * Deg, Moon.Lat * Deg},
                      TPair{1e3, 1e3}, TPair{360, NoWrap});
     Data.MoonRA = Moon.RA * Deg / 15;
     StoreRoundedPair(Data.MoonDec, Data.MoonDiameter,
                      TPair{Moon.Dec * Deg, Distance.Diameter * Deg * 60}, TPair{1e3, 1e2});
-    StoreRoundedPair(
-        Data.MoonAz, Data.MoonAlt,
-        TPair{Horizontal.Az * Deg, CalcRefraction(Horizontal.Alt) + Horizontal.Alt * Deg},
-        TPair{1e2, 1e1}, TPair{360, NoWrap});
+    StoreRoundedPair(Data.MoonAz, Data.MoonAlt,
+                     TPair{Horizontal.Az * Deg, Refraction + Horizontal.Alt * Deg}, TPair{1e2, 1e1},
+                     TPair{360, NoWrap});
     StoreRoundedPair(Data.MoonAge, Data.MoonPhaseNumber, TPair{Phase.Angle * Deg, Phase.Number},
                      TPair{1e3, 1e3}, TPair{360, NoWrap});
     Data.MoonPhase = LunarPhaseOf(Phase.Index);
@@ -135,7 +134,9 @@ void StoreMoon(const TMoonDirection& Moon, const TMoonPhase& Phase, const TMoonD
 // observer, when the place and the sidereal angle are known (else azimuths and
 // altitudes stay 0 and the Moon's RA and Dec geocentric); the Moon's distance
 // needs its true anomaly. The steps of the two bodies alternate, so that their
-// library calls overlap; each value is kept where it is computed.
+// library calls overlap; each value is kept where it is computed. Both
+// refractions come before the stored fields, whose rounding then runs without
+// a call between its steps.
 void StoreBodiesAt(const TPlace& Place, double Theta, const TObserverPosition& Observer,
                    TMomentPositions& At, TLumivoData& Data) {
     const TSunPosition& Sun = At.Sun;
@@ -156,8 +157,11 @@ void StoreBodiesAt(const TPlace& Place, double Theta, const TObserverPosition& O
         Moon.Dec = Seen.Dec;
         MoonHorizontal = HorizontalOf(Moon.RA, SinCosOf(Moon.Dec), Place.LatTrig, Theta);
     }
-    StoreSun(Sun, SunHorizontal, SunVector, Observer.Position, Data);
-    StoreMoon(Moon, Phase, MoonDistance, MoonHorizontal, MoonVector, Observer.Position, Data);
+    const double SunRefraction = CalcRefraction(SunHorizontal.Alt);
+    const double MoonRefraction = CalcRefraction(MoonHorizontal.Alt);
+    StoreSun(Sun, SunHorizontal, SunRefraction, SunVector, Observer.Position, Data);
+    StoreMoon(Moon, Phase, MoonDistance, MoonHorizontal, MoonRefraction, MoonVector,
+              Observer.Position, Data);
 }
 
 // The record of one moment; the zone day's searched UT days come from Shared
