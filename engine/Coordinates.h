@@ -47,18 +47,24 @@ inline double AddExactTurns(double x) {
 double NormalizeWideAngle(double x);
 
 // An angle reduced into 0 <= x < 2pi; NaN for a non-finite argument.
-// Within a turn either side, which every angle from atan2 is, the reduction
-// adds 2pi at most once, to angles not above zero; a sum that rounds up to 2pi
-// is a whole turn. Both choices are selects, not branches.
+// The sign first: a positive angle below 2pi is reduced already. Within a
+// turn below zero the reduction adds 2pi once; a sum that rounds up to 2pi is
+// a whole turn. NaN fails every test and goes to the wide reduction.
 inline double NormalizeAngle(double x) {
-    if (std::fabs(x) < TwoPi) {
-        const double r = x + (x > 0 ? 0.0 : TwoPi);
+    if (x > 0) {
+        if (x < TwoPi) {
+            return x;
+        }
+        if (x <= TurnLoopLimit) {
+            return ReducePositiveAngle(x);
+        }
+        return NormalizeWideAngle(x);
+    }
+    if (x > -TwoPi) {
+        const double r = x + TwoPi;
         return r < TwoPi ? r : 0.0;
     }
-    if (x > 0 && x <= TurnLoopLimit) {
-        return ReducePositiveAngle(x);
-    }
-    if (x > -64 && x < 0) {
+    if (x > -64) {
         // The turns never fall one short (the product by the reciprocal of 2pi,
         // which is rounded up, does not round below a whole count), so the rest
         // is at least +0; below 2pi the reduction's quotient truncates to no

@@ -81,6 +81,7 @@ TEST(Position, NormalizeAngleReducesIntoOneTurn) {
     }
     EXPECT_TRUE(std::isnan(NormalizeAngle(std::nan(""))));
     EXPECT_TRUE(std::isnan(NormalizeAngle(-HUGE_VAL)));
+    EXPECT_TRUE(std::isnan(NormalizeAngle(HUGE_VAL)));
 }
 
 // The reduction of negative angles takes the turns of a binade at once; it
