@@ -13,13 +13,14 @@ constexpr double Eccentricity = 0.016713;
 constexpr double DiameterAtMeanDistance = 0.009304838934572329;
 constexpr double SemiMajorAxis = 149598500.0;
 
-// The longitude and the mean anomaly; returns the true anomaly.
+// The longitude and the mean anomaly; returns the true anomaly. The mean
+// anomaly is written before its sine's library call and read back after it.
 double LongitudeStep(TSunPosition& Sun, double JDE) {
-    const TSunAnomaly A = SunAnomalyAt(JDE);
-    Sun.SinMeanAnomaly = A.SinM;
-    Sun.Lon = LongitudeOf(A);
-    Sun.MeanAnomaly = A.M;
-    return A.Nu;
+    Sun.MeanAnomaly = SunMeanAnomalyAt(JDE);
+    Sun.SinMeanAnomaly = std::sin(Sun.MeanAnomaly);
+    const double Nu = SunTrueAnomalyOf(Sun.MeanAnomaly, Sun.SinMeanAnomaly);
+    Sun.Lon = LongitudeOf(Nu);
+    return Nu;
 }
 
 void DistanceStep(TSunPosition& Sun, double TrueAnomaly) {

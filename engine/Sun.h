@@ -21,14 +21,23 @@ inline constexpr double TwiceEccentricity = 0.033426;
 struct TSunAnomaly {
     double M, SinM, Nu;
 };
-inline TSunAnomaly SunAnomalyAt(double JDE) {
+inline double SunMeanAnomalyAt(double JDE) {
     using namespace SunOrbit;
-    const double M = (JDE - OrbitEpoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
+    return (JDE - OrbitEpoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
+}
+inline double SunTrueAnomalyOf(double M, double SinM) {
+    return M + SunOrbit::TwiceEccentricity * SinM;
+}
+inline TSunAnomaly SunAnomalyAt(double JDE) {
+    const double M = SunMeanAnomalyAt(JDE);
     const double SinM = std::sin(M);
-    return {M, SinM, M + TwiceEccentricity * SinM};
+    return {M, SinM, SunTrueAnomalyOf(M, SinM)};
+}
+inline double LongitudeOf(double TrueAnomaly) {
+    return NormalizeAngle(TrueAnomaly + SunOrbit::LonOfPerigee);
 }
 inline double LongitudeOf(const TSunAnomaly& A) {
-    return NormalizeAngle(A.Nu + SunOrbit::LonOfPerigee);
+    return LongitudeOf(A.Nu);
 }
 // The Sun's ecliptic longitude at JDE and the sine of its mean anomaly: what
 // the Moon reads; inline in the steps of the searched days.
@@ -44,8 +53,10 @@ void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST);
 void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly);
 // The Sun at one instant without azimuth and altitude, with the sine of its
 // mean anomaly, which the Moon reads.
+// The values that the batch's first step writes lie apart, so that each is
+// written when it comes and none waits across the step's library call.
 struct TSunPosition {
-    double Lon, MeanAnomaly, SinMeanAnomaly, RA, Dec, Diameter, Distance, Parallax;
+    double Lon, RA, MeanAnomaly, Dec, SinMeanAnomaly, Diameter, Distance, Parallax;
 };
 // The working values of one instant of a batch, beside its inputs (see
 // TMoonSteps): the true anomaly and the longitude's sine and cosine.
