@@ -83,16 +83,18 @@ void StoreRoundedPair(double& First, double& Second, TPair Values, TPair Scales)
 // observer.
 void StoreSun(const TSunPosition& Sun, const THorizontal& Horizontal, double Refraction,
               const TVector& Vector, const TVector& Observer, TLumivoData& Data) {
-    StoreRoundedPair(Data.SunLon, Data.SunDec, TPair{Sun.Lon * Deg, Sun.Dec * Deg}, TPair{1e3, 1e3},
+    const TPair LonDec = TPair{Sun.Lon, Sun.Dec} * PairOf(RoundingConstants::DegreesPerRadian);
+    StoreRoundedPair(Data.SunLon, Data.SunDec, LonDec, PairOf(RoundingConstants::Thousandths),
                      TPair{360, NoWrap});
     Data.SunRA = Sun.RA * Deg / 15;
     StoreRoundedPair(Data.SunAz, Data.SunAlt,
-                     TPair{Horizontal.Az * Deg, Refraction + Horizontal.Alt * Deg}, TPair{1e2, 1e2},
-                     TPair{360, NoWrap});
-    Data.SunSign = StarSignOf(Sun.Lon * Deg);
+                     TPair{Horizontal.Az * Deg, Refraction + Horizontal.Alt * Deg},
+                     PairOf(RoundingConstants::Hundredths), TPair{360, NoWrap});
+    Data.SunSign = StarSignOf(LonDec[0]);
     Data.SunDiameter = RoundStoredToDecimals(Sun.Diameter * Deg * 60, 2);
     StoreRoundedPair(Data.SunDistance, Data.SunDistanceObserver,
-                     TPair{Sun.Distance, DistanceFromObserver(Vector, Observer)}, TPair{10, 10});
+                     TPair{Sun.Distance, DistanceFromObserver(Vector, Observer)},
+                     PairOf(RoundingConstants::Tenths));
 }
 
 void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
@@ -112,8 +114,9 @@ void StoreSunEvents(const TSunEvents& Times, TLumivoData& Data) {
 void StoreMoon(const TMoonDirection& Moon, const TMoonPhase& Phase, const TMoonDistance& Distance,
                const THorizontal& Horizontal, double Refraction, const TVector& Vector,
                const TVector& Observer, TLumivoData& Data) {
-    StoreRoundedPair(Data.MoonLon, Data.MoonLat, TPair{Moon.Lon * Deg, Moon.Lat * Deg},
-                     TPair{1e3, 1e3}, TPair{360, NoWrap});
+    const TPair LonLat = TPair{Moon.Lon, Moon.Lat} * PairOf(RoundingConstants::DegreesPerRadian);
+    StoreRoundedPair(Data.MoonLon, Data.MoonLat, LonLat, PairOf(RoundingConstants::Thousandths),
+                     TPair{360, NoWrap});
     Data.MoonRA = Moon.RA * Deg / 15;
     StoreRoundedPair(Data.MoonDec, Data.MoonDiameter,
                      TPair{Moon.Dec * Deg, Distance.Diameter * Deg * 60}, TPair{1e3, 1e2});
@@ -121,12 +124,12 @@ void StoreMoon(const TMoonDirection& Moon, const TMoonPhase& Phase, const TMoonD
                      TPair{Horizontal.Az * Deg, Refraction + Horizontal.Alt * Deg}, TPair{1e2, 1e1},
                      TPair{360, NoWrap});
     StoreRoundedPair(Data.MoonAge, Data.MoonPhaseNumber, TPair{Phase.Angle * Deg, Phase.Number},
-                     TPair{1e3, 1e3}, TPair{360, NoWrap});
+                     PairOf(RoundingConstants::Thousandths), TPair{360, NoWrap});
     Data.MoonPhase = LunarPhaseOf(Phase.Index);
-    Data.MoonSign = StarSignOf(Moon.Lon * Deg);
+    Data.MoonSign = StarSignOf(LonLat[0]);
     StoreRoundedPair(Data.MoonDistance, Data.MoonDistanceObserver,
                      TPair{Distance.Distance, DistanceFromObserver(Vector, Observer)},
-                     TPair{10, 10});
+                     PairOf(RoundingConstants::Tenths));
 }
 
 // The bodies at the moment into the record, from both positions as the

@@ -81,6 +81,17 @@ inline double RoundStoredAngle(double Degrees, int Decimals) {
     return r >= 360 ? 0.0 : r;
 }
 
+// The pair constants of the rounding and the scales of one, two and three
+// decimals in both lanes, in memory (see TPairConstant).
+namespace RoundingConstants {
+[[gnu::visibility("hidden")]] extern const TPairConstant PackedLimit; // 2^31
+[[gnu::visibility("hidden")]] extern const TPairConstant Tenths;
+[[gnu::visibility("hidden")]] extern const TPairConstant Hundredths;
+[[gnu::visibility("hidden")]] extern const TPairConstant Thousandths;
+// Degrees per radian, in which the stored angles are kept.
+[[gnu::visibility("hidden")]] extern const TPairConstant DegreesPerRadian;
+} // namespace RoundingConstants
+
 // Two stored values rounded at once: lane by lane RoundToDecimals with the
 // lane's scale, a power of ten. Where both magnitudes lie below 2^31 they
 // convert to 32-bit whole numbers together and take RoundHalfEven's steps
@@ -89,7 +100,7 @@ inline TPair RoundPairToScales(TPair x, TPair Scales) {
     const TPair v = x * Scales;
     const TPair Magnitude = AbsPair(v);
     // Every stored field of a calculation with valid inputs lies below 2^31.
-    if (BothLanes(Less(Magnitude, PairOf(0x1p31)))) [[likely]] {
+    if (BothLanes(Less(Magnitude, PairOf(RoundingConstants::PackedLimit)))) [[likely]] {
         const TWholeParts Whole = WholePartsOf(Magnitude);
         // The fraction must exceed one half, from an odd whole number the
         // double just below it.
