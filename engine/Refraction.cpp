@@ -14,6 +14,8 @@ double RefractionOfApparent(double a) {
     return 1 / std::tan((a + 7.31 / (a + 4.4)) * Rad) * 1.0053763440860215 / 60;
 }
 
+} // namespace
+
 // Near the horizon the formula is for apparent altitudes, so solve
 // a - R(a) = hd for a with three secant passes. The first starts from a = hd
 // with no step before it, which is the plain step hd + R; the refraction at
@@ -29,19 +31,6 @@ double RefractionNearHorizon(double hd) {
                           ? hd + R1
                           : a1 - (hd + R1 - a1) * d1 / d2;
     return RefractionOfApparent(a2);
-}
-
-} // namespace
-
-double CalcRefraction(double Alt) {
-    const double hd = Alt * Deg;
-    if (hd < -2 || hd >= 90) {
-        return 0;
-    }
-    if (hd > 15) {
-        return 4.5878 / (283 * std::tan(Alt));
-    }
-    return RefractionNearHorizon(hd);
 }
 
 } // namespace LumivoEngine
