@@ -38,8 +38,10 @@ inline double WholeTurns(double Radians) {
 // x in (-64, -2pi]: the exact turns that keep it at or below zero, at most
 // ten, whose multiple of 2pi is exact below 64 (checked where the reduction
 // is defined).
+// The count is that of -x, as the product of x and -1/2pi, which rounds as
+// the product of -x and 1/2pi does, gives it.
 inline double AddExactTurns(double x) {
-    return x + WholeTurns(-x) * TwoPi;
+    return x + WholePartOf(x * -TurnsPerRadian) * TwoPi;
 }
 
 // NormalizeAngle of an angle of at least 64 back, beyond TurnLoopLimit, or
