@@ -53,10 +53,11 @@ void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST);
 void CalcSunEquatorial(TBodyData& Sun, double JDE, TSinCos Obliquity, double& SinMeanAnomaly);
 // The Sun at one instant without azimuth and altitude, with the sine of its
 // mean anomaly, which the Moon reads.
-// The values that the batch's first step writes lie apart, so that each is
-// written when it comes and none waits across the step's library call.
+// The mean anomaly, which the batch's first step writes before its library
+// call, lies apart from the values written after that call, so that it is
+// written when it comes and does not wait across the call.
 struct TSunPosition {
-    double Lon, RA, MeanAnomaly, Dec, SinMeanAnomaly, Diameter, Distance, Parallax;
+    double RA, Dec, MeanAnomaly, Diameter, Parallax, Distance, SinMeanAnomaly, Lon;
 };
 // The working values of one instant of a batch, beside its inputs (see
 // TMoonSteps): the true anomaly and the longitude's sine and cosine.
