@@ -3,7 +3,6 @@
 
 namespace LumivoEngine::StepConstants {
 
-const TPairConstant Day = {{24, 24}};
 const TPairConstant TwoDays = {{48, 48}};
 const TPairConstant DayBefore = {{-24, -24}};
 const TPairConstant WrapJump = {{WrapJumpHours, WrapJumpHours}};

@@ -22,7 +22,6 @@ inline constexpr double WrapJumpHours = 18;
 
 // The steps' pair constants, in memory (see TPairConstant).
 namespace StepConstants {
-[[gnu::visibility("hidden")]] extern const TPairConstant Day;       // 24 hours
 [[gnu::visibility("hidden")]] extern const TPairConstant TwoDays;   // 48 hours
 [[gnu::visibility("hidden")]] extern const TPairConstant DayBefore; // -24 hours
 [[gnu::visibility("hidden")]] extern const TPairConstant WrapJump;  // WrapJumpHours
@@ -61,7 +60,7 @@ inline double SignedRemainder24(double t) {
     const TPair Magnitude = AbsPair(t);
     if (BothLanes(Less(Magnitude, PairOf(StepConstants::TwoDays)))) {
         // Adding -24, 24 or +0, as the scalar steps do.
-        const TPair Day = PairOf(StepConstants::Day);
+        const TPair Day = PairOf(PairConstants::HoursPerDay);
         const TPair DayBefore = PairOf(StepConstants::DayBefore);
         return t + Or(And(GreaterEqual(t, Day), DayBefore), And(LessEqual(t, DayBefore), Day));
     }
@@ -84,7 +83,7 @@ inline double FloorDays(double y) {
     // The pair leaves the short cut for the division at -48 and at zeros and
     // tiny values of either sign too, where it gives the same bits.
     const TPair Magnitude = AbsPair(y);
-    const TPair Day = PairOf(StepConstants::Day);
+    const TPair Day = PairOf(PairConstants::HoursPerDay);
     if (BothLanes(And(Less(Magnitude, PairOf(StepConstants::TwoDays)),
                       GreaterEqual(Magnitude, PairOf(StepConstants::Tiny))))) {
         // The whole days are small integers, their hours exact in a double;
@@ -156,7 +155,7 @@ inline TPair CandidateZoneTimes(double Zone, int DayIndex, TPair v) {
 // The best zone times of a day before any is taken: 24 hours, above every
 // time of the zone's calendar day 0 <= t < 24.
 inline TPair NoZoneTimes() {
-    return PairOf(StepConstants::Day);
+    return PairOf(PairConstants::HoursPerDay);
 }
 // The zone times that lie in the zone's day and before the best so far (from
 // NoZoneTimes on), else the best so far, lane by lane and without a branch. A
@@ -167,7 +166,7 @@ inline TPair Earlier(TPair ZoneTime, TPair Best) {
 }
 // The best zone times with NaN where none was taken.
 inline TPair ZoneTimesOrNaN(TPair Best) {
-    return SelectPair(Less(Best, PairOf(StepConstants::Day)), Best, PairOf(StepConstants::NaN));
+    return SelectPair(Less(Best, PairOf(PairConstants::HoursPerDay)), Best, PairOf(StepConstants::NaN));
 }
 
 } // namespace LumivoEngine

@@ -53,7 +53,7 @@ inline double HorizonCorrection(const TSearchPosition& B1, double H0) {
     const TPair Latest = CandidateZoneTimes(Selection.Zone, Selection.DayIndex,
                                             SiderealToUTFromOrigin(T0, GST + PairOf(Bound)));
     return BothLanes(
-        Or(Less(Latest, PairOf(0)), GreaterEqual(Earliest, PairOf(StepConstants::Day))));
+        Or(Less(Latest, PairOf(0)), GreaterEqual(Earliest, PairOf(PairConstants::HoursPerDay))));
 }
 
 inline double AltitudeOrHorizon(double H0) {

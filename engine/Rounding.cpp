@@ -5,7 +5,6 @@
 
 namespace LumivoEngine::RoundingConstants {
 
-const TPairConstant PackedLimit = {{0x1p31, 0x1p31}};
 const TPairConstant Tenths = {{10, 10}};
 const TPairConstant Hundredths = {{1e2, 1e2}};
 const TPairConstant Thousandths = {{1e3, 1e3}};

@@ -84,7 +84,6 @@ inline double RoundStoredAngle(double Degrees, int Decimals) {
 // The pair constants of the rounding and the scales of one, two and three
 // decimals in both lanes, in memory (see TPairConstant).
 namespace RoundingConstants {
-[[gnu::visibility("hidden")]] extern const TPairConstant PackedLimit; // 2^31
 [[gnu::visibility("hidden")]] extern const TPairConstant Tenths;
 [[gnu::visibility("hidden")]] extern const TPairConstant Hundredths;
 [[gnu::visibility("hidden")]] extern const TPairConstant Thousandths;
@@ -100,7 +99,7 @@ inline TPair RoundPairToScales(TPair x, TPair Scales) {
     const TPair v = x * Scales;
     const TPair Magnitude = AbsPair(v);
     // Every stored field of a calculation with valid inputs lies below 2^31.
-    if (BothLanes(Less(Magnitude, PairOf(RoundingConstants::PackedLimit)))) [[likely]] {
+    if (BothLanes(Less(Magnitude, PairOf(PairConstants::Int32Limit)))) [[likely]] {
         const TWholeParts Whole = WholePartsOf(Magnitude);
         // The fraction must exceed one half, from an odd whole number the
         // double just below it.

@@ -3,15 +3,12 @@
 
 namespace LumivoEngine::TimeScaleConstants {
 
-const TPairConstant Half = {{0.5, 0.5}};
-const TPairConstant TruncLimit = {{0x1p31, 0x1p31}};
 const TPairConstant J2000 = {{J2000Day, J2000Day}};
 const TPairConstant DaysPerCentury = {{DaysPerJulianCentury, DaysPerJulianCentury}};
 const TPairConstant AtEpoch = {{SiderealTerms::AtEpoch, SiderealTerms::AtEpoch}};
 const TPairConstant PerCentury = {{SiderealTerms::PerCentury, SiderealTerms::PerCentury}};
 const TPairConstant PerCenturySquared = {
     {SiderealTerms::PerCenturySquared, SiderealTerms::PerCenturySquared}};
-const TPairConstant HoursPerDay = {{24, 24}};
 const TPairConstant ObliquityAtJ2000 = {{ObliquityTerms::AtJ2000, ObliquityTerms::AtJ2000}};
 const TPairConstant ObliquityPerCentury = {
     {ObliquityTerms::PerCentury, ObliquityTerms::PerCentury}};

@@ -104,14 +104,11 @@ double SiderealDayOrigin(double JD);
 inline constexpr double UTPerSiderealHour = 0.9972695663;
 // The pair constants of SiderealDayOrigins, in memory (see TPairConstant).
 namespace TimeScaleConstants {
-[[gnu::visibility("hidden")]] extern const TPairConstant Half;
-[[gnu::visibility("hidden")]] extern const TPairConstant TruncLimit; // 2^31
 [[gnu::visibility("hidden")]] extern const TPairConstant J2000;
 [[gnu::visibility("hidden")]] extern const TPairConstant DaysPerCentury;
 [[gnu::visibility("hidden")]] extern const TPairConstant AtEpoch;
 [[gnu::visibility("hidden")]] extern const TPairConstant PerCentury;
 [[gnu::visibility("hidden")]] extern const TPairConstant PerCenturySquared;
-[[gnu::visibility("hidden")]] extern const TPairConstant HoursPerDay;
 [[gnu::visibility("hidden")]] extern const TPairConstant ObliquityAtJ2000;
 [[gnu::visibility("hidden")]] extern const TPairConstant ObliquityPerCentury;
 [[gnu::visibility("hidden")]] extern const TPairConstant ObliquityPerCenturySquared;
@@ -135,8 +132,8 @@ inline TPair ObliquityAnglesOf(TPair JDE) {
 // form takes those. Inline in the steps of the searched days.
 inline bool SiderealDayOrigins(TPair JD, TPair& T0, TPairMask& AtZeroHours) {
     using namespace TimeScaleConstants;
-    const TPair x = JD - PairOf(Half);
-    if (!BothLanes(Less(AbsPair(x), PairOf(TruncLimit)))) {
+    const TPair x = JD - PairOf(PairConstants::Half);
+    if (!BothLanes(Less(AbsPair(x), PairOf(PairConstants::Int32Limit)))) {
         return false;
     }
     // The single form's floor, polynomial and reduction step by step; the
@@ -146,11 +143,11 @@ inline bool SiderealDayOrigins(TPair JD, TPair& T0, TPairMask& AtZeroHours) {
     // 24 * 2^31. They are never -0 (their first term is not), so neither is
     // their rest, and adding a zero where the rest is not negative keeps it.
     const TPair Whole = TruncatedPair(x);
-    const TPair J0 = (Whole - OneWhere(Greater(Whole, x))) + PairOf(Half);
+    const TPair J0 = (Whole - OneWhere(Greater(Whole, x))) + PairOf(PairConstants::Half);
     const TPair T = (J0 - PairOf(J2000)) / PairOf(DaysPerCentury);
     const TPair Hours =
         PairOf(AtEpoch) + PairOf(PerCentury) * T + PairOf(PerCenturySquared) * T * T;
-    const TPair Day = PairOf(HoursPerDay);
+    const TPair Day = PairOf(PairConstants::HoursPerDay);
     const TPair Rest = Hours - Day * TruncatedPair(Hours / Day);
     T0 = Rest + And(Less(Rest, PairOf(0.0)), Day);
     AtZeroHours = Equal(Whole, x);
