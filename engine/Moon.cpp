@@ -94,43 +94,28 @@ void EquatorialStep(TMoonDirectionJob& Job, const TMoonSteps& S) {
     Job.TrueAnomaly = S.Mc + S.Ec;
 }
 
+// Each step over every instant, two instants per pass of its loop (a batch has
+// an odd number of them as often as not), which halves the loops' own counting
+// and tests.
+template <typename TStep>
+[[gnu::always_inline]] inline void EachInstant(std::span<TMoonDirectionJob> Jobs, TStep Step) {
+#pragma GCC unroll 2
+    for (TMoonDirectionJob& Job : Jobs) {
+        Step(Job);
+    }
+}
+
 } // namespace
 
-// Each step takes two instants per pass of its loop (a batch has an odd number
-// of them as often as not), which halves the loops' own counting and tests.
 void CalcMoonDirections(std::span<TMoonDirectionJob> Jobs) {
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        MeanOrbitStep(Job, Job.Steps);
-    }
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        AnomalyStep(Job, Job.Steps);
-    }
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        LongitudeStep(Job.Steps);
-    }
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        VariationStep(Job, Job.Steps);
-    }
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        NodeDistanceStep(Job, Job.Steps);
-    }
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        EclipticStep(Job, Job.Steps);
-    }
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        EclipticTrigStep(Job, Job.Steps);
-    }
-#pragma GCC unroll 2
-    for (TMoonDirectionJob& Job : Jobs) {
-        EquatorialStep(Job, Job.Steps);
-    }
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { MeanOrbitStep(Job, Job.Steps); });
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { AnomalyStep(Job, Job.Steps); });
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { LongitudeStep(Job.Steps); });
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { VariationStep(Job, Job.Steps); });
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { NodeDistanceStep(Job, Job.Steps); });
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { EclipticStep(Job, Job.Steps); });
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { EclipticTrigStep(Job, Job.Steps); });
+    EachInstant(Jobs, [](TMoonDirectionJob& Job) { EquatorialStep(Job, Job.Steps); });
 }
 
 void MoonRecordOf(const TMoonDirection& Direction, TBodyData& Moon) {

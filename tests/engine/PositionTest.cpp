@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -58,6 +59,20 @@ template <typename TWant> void ExpectBitsOf(const std::vector<double>& Args, TWa
         }
     }
     EXPECT_EQ(Differ, 0) << "of " << Args.size();
+}
+
+// The Count doubles above and the Count below each edge, without the edge.
+void AddNeighboursOf(std::vector<double>& Args, std::initializer_list<double> Edges, int Count) {
+    for (const double Edge : Edges) {
+        double Up = Edge;
+        double Down = Edge;
+        for (int k = 0; k < Count; ++k) {
+            Up = std::nextafter(Up, HUGE_VAL);
+            Down = std::nextafter(Down, -HUGE_VAL);
+            Args.push_back(Up);
+            Args.push_back(Down);
+        }
+    }
 }
 
 } // namespace
@@ -134,16 +149,7 @@ TEST(Position, NormalizeAngleWithinOneTurnGivesTheBitsOfTheLoop) {
     for (int i = 0; i < 500000; ++i) {
         Args.push_back(u(Random));
     }
-    for (const double Edge : {0.0, TwoPi, -TwoPi}) {
-        double Up = Edge;
-        double Down = Edge;
-        for (int k = 0; k < 20000; ++k) {
-            Up = std::nextafter(Up, HUGE_VAL);
-            Down = std::nextafter(Down, -HUGE_VAL);
-            Args.push_back(Up);
-            Args.push_back(Down);
-        }
-    }
+    AddNeighboursOf(Args, {0.0, TwoPi, -TwoPi}, 20000);
     ExpectBitsOf(Args, TurnByTurn);
 }
 
@@ -224,16 +230,7 @@ TEST(Position, HalfTurnReductionGivesTheBitsOfNormalizeAngle) {
     for (int i = 0; i < 200000; ++i) {
         Args.push_back(u(Random));
     }
-    for (const double Edge : {-Pi, 0.0, Pi}) {
-        double Up = Edge;
-        double Down = Edge;
-        for (int k = 0; k < 20000; ++k) {
-            Up = std::nextafter(Up, HUGE_VAL);
-            Down = std::nextafter(Down, -HUGE_VAL);
-            Args.push_back(Up);
-            Args.push_back(Down);
-        }
-    }
+    AddNeighboursOf(Args, {-Pi, 0.0, Pi}, 20000);
     Args.push_back(std::atan2(-0.0, -1.0));
     Args.push_back(std::atan2(0.0, -1.0));
     int Differ = 0;
