@@ -49,13 +49,20 @@ void TakeTwilights(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00
     }
 }
 
-// The Sun's and the Moon's rise, transit and set of one UT day.
-void TakeHorizonEvents(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00,
-                       const TPlace& Place, double Zone, int DayIndex, TBestTimes& Best) {
-    const THorizonTimes Times =
-        CalcHorizonOfDay({&Day.Clock, T00, &Day.Sun, &Next.Sun, &Day.Moon1, &Day.Moon2,
-                          &Day.SunTimes[0], &Next.SunTimes[0], &Day.MoonTimes1, &Day.MoonTimes2},
-                         Place, {Zone, DayIndex});
+// What the Sun's and the Moon's searches at the horizon read of one UT day.
+THorizonDay HorizonDayOf(const TSearchUTDay& Day, const TSearchUTDay& Next, double T00) {
+    return {&Day.Clock,       T00,
+            &Day.Sun,         &Next.Sun,
+            &Day.Moon1,       &Day.Moon2,
+            &Day.SunTimes[0], &Next.SunTimes[0],
+            &Day.MoonTimes1,  &Day.MoonTimes2};
+}
+
+// The Sun's and the Moon's rise, transit and set of one UT day, its time
+// corrections given where Corrections is not null.
+void TakeHorizonEvents(const THorizonDay& Day, const TPlace& Place, double Zone, int DayIndex,
+                       const TPair* Corrections, TBestTimes& Best) {
+    const THorizonTimes Times = CalcHorizonOfDay(Day, Place, {Zone, DayIndex}, Corrections);
     if (DayIndex == 1) {
         Best.SunNoEvent = Times.SunNoEvent;
         Best.MoonNoEvent = Times.MoonNoEvent;
@@ -90,6 +97,12 @@ void StoreMoonEvents(const TBestTimes& Best, TPair Transits, TMoonEvents& Times)
     Times.Set = RiseSet[1];
 }
 
+// HorizonTimeCorrectionsOf the zone day itself.
+TPair ZoneDayCorrections(const TSearchUTDays& Days, const TPlace& Place) {
+    // The corrections read no local midnight.
+    return HorizonTimeCorrectionsOf(HorizonDayOf(*Days[1], *Days[2], 0.0), Place);
+}
+
 } // namespace
 
 double SelectDayEvent(double Zone, double Previous, double Current, double Next) {
@@ -107,9 +120,15 @@ void SelectDayEvents(const TSearchUTDays& Days, const TPlace& Place, double Zone
     TBestTimes Best;
     // Every search of a day starts from its local midnight at the place.
     const double LongitudeHours = LongitudeSiderealHours(Place);
+    // The day itself nearly always takes the time corrections of both bodies,
+    // both at once: taken with the search where it held them, else first, so
+    // that their library calls overlap the steps of the days before and after.
+    const TPair Corrections =
+        Days[1]->HasCorrections ? LoadPair(Days[1]->Corrections) : ZoneDayCorrections(Days, Place);
     for (int d = 0; d < DayCount; ++d) {
         const double T00 = Days[d]->Clock.G - LongitudeHours;
-        TakeHorizonEvents(*Days[d], *Days[d + 1], T00, Place, Zone, d, Best);
+        TakeHorizonEvents(HorizonDayOf(*Days[d], *Days[d + 1], T00), Place, Zone, d,
+                          d == 1 ? &Corrections : nullptr, Best);
         TakeTwilights(*Days[d], *Days[d + 1], T00, Zone, d, Best);
     }
     const TPair Transits = ZoneTimesOrNaN(Best.Transits);
@@ -128,6 +147,11 @@ void SearchDaysAround(double JD, double DeltaT, const TPlace& Place,
         Around[i] = &Days[i];
     }
     SearchUTDays(Fills, DeltaT, Place, Moment);
+    // The zone day's corrections are taken with its search, so that their
+    // library calls overlap the caller's steps between search and selection
+    // (the bodies at the moment of a calculation).
+    StorePair(Days[1].Corrections, ZoneDayCorrections(Around, Place));
+    Days[1].HasCorrections = true;
 }
 
 void CalcDayEvents(double Zone, double JD0, double DeltaT, const TPlace& Place,

@@ -54,6 +54,7 @@ void SearchSunParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, cons
         TSearchUTDay& Day = *Fill.Day;
         // Every field of the Sun's part is written; the Moon's waits for its own search.
         Day.HasMoon = false;
+        Day.HasCorrections = false;
         Day.JD = Fill.JD;
         Days[n++] = &Day;
     }
@@ -156,6 +157,7 @@ void SearchMoonParts(std::span<const TSearchUTDayFill> Fills, double DeltaT, con
         TSearchUTDay& Day = *Days[i];
         PositionTimesOf(Day.Moon1, Day.Moon2, Place, 0.0, Day.MoonTimes1, Day.MoonTimes2);
         Day.HasMoon = true;
+        Day.HasCorrections = false;
     }
 }
 

@@ -29,7 +29,9 @@ inline constexpr int SearchDayCount = 3;
 // The searched positions of one UT day, which the searches of every zone day
 // around it read: its sidereal clock, the Sun at 0 h UT with its times for the
 // four altitudes (horizon, civil, nautical, astronomical), and, once added, the
-// Moon at 0 h and 12 h UT with its times at the horizon.
+// Moon at 0 h and 12 h UT with its times at the horizon. Where HasCorrections,
+// the day as the zone day itself holds the time corrections of the Sun's and
+// the Moon's rise and set (HorizonTimeCorrectionsOf), taken with its search.
 inline constexpr int SunAltitudeCount = AltitudeCount;
 struct TSearchUTDay {
     double JD; // 0 h UT
@@ -41,6 +43,8 @@ struct TSearchUTDay {
     bool HasMoon;
     TSearchPosition Moon1, Moon2;
     TPositionTimes MoonTimes1, MoonTimes2;
+    bool HasCorrections;
+    double Corrections[2]; // the Sun's and the Moon's
 };
 // One UT day to search: with Sun, its Sun's part for the day starting at JD;
 // with Moon, its Moon's part added, which reads the Sun's part (searched here

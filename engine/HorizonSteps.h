@@ -63,7 +63,25 @@ inline double AltitudeOrHorizon(double H0) {
 // Hours by which the refracted upper limb leads the centre at rise and set.
 double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B2,
                              const TPlace& Place, double x);
+// HorizonTimeCorrection of the Sun's day (first lane) and the Moon's (second)
+// at once, for corrections x of neither zero, lane by lane the same bits.
+TPair HorizonTimeCorrections(const TSearchPosition& Sun1, const TSearchPosition& Sun2,
+                             const TSearchPosition& Moon1, const TSearchPosition& Moon2,
+                             const TPlace& Place, TPair x);
+// Whether a day's rise and set at the horizon with correction x take the
+// time correction: both positions have an event at the uncorrected horizon,
+// which is then not searched again, and the correction is not zero.
+inline bool TakesTimeCorrection(const TPositionTimes& Times1, const TPositionTimes& Times2,
+                                double x) {
+    return x != 0 && !Times1.NoEvent && !Times2.NoEvent;
+}
 
+// A day's time correction taken before the day's steps, where it is given:
+// on the zone day itself, where the day takes one (TakesTimeCorrection).
+struct TGivenCorrection {
+    bool Given;
+    double Hours;
+};
 // The rise and set of a prepared day as CalcRiseSetOfDay finds them, NaN
 // without an event or where the selection cannot take them, and the
 // positions' times they come from (the given ones, or those at the corrected
@@ -77,7 +95,7 @@ struct TRiseSetOfDay {
 RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
           const TSearchPosition& B2, TPair Kh, bool WithTransit, const TPlace& Place, double H0,
           const TPositionTimes& Times1, const TPositionTimes& Times2,
-          const TSelectionDay* Selection, TPositionTimes (&Limb)[2]) {
+          const TSelectionDay* Selection, TPositionTimes (&Limb)[2], TGivenCorrection Given) {
     H0 = AltitudeOrHorizon(H0);
     const double x = HorizonCorrection(B1, H0);
     TRiseSetOfDay Result{PairOf(StepConstants::NaN), true, {&Times1, &Times2}};
@@ -104,9 +122,13 @@ RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
     // The correction costs five library calls; a day before or after the zone
     // day whose rise and set the selection cannot take is spared them. The
     // day itself nearly always has them in the zone's day: the test would not
-    // pay, and its correction is taken first, while few values wait for it.
+    // pay, and its correction is taken first: given, or here while few values
+    // wait for it.
     const bool Bounded = Corrected && Selection != nullptr && Selection->DayIndex != 1;
-    double Dt = Corrected && !Bounded ? HorizonTimeCorrection(B1, B2, Place, x) : 0.0;
+    double Dt = 0.0;
+    if (Corrected && !Bounded) {
+        Dt = Given.Given ? Given.Hours : HorizonTimeCorrection(B1, B2, Place, x);
+    }
     const TPair GST = InterpolateEvents(LoadPair(&r1.Rise), LoadPair(&r2.Rise), T00, G, Kh);
     if (Bounded) {
         const double Bound = HorizonTimeBound(B1, B2, Place, x);
@@ -136,26 +158,48 @@ struct THorizonDay {
     const TSearchPosition *Sun1, *Sun2, *Moon1, *Moon2;
     const TPositionTimes *SunTimes1, *SunTimes2, *MoonTimes1, *MoonTimes2;
 };
+// The time corrections of the Sun's (first lane) and the Moon's (second)
+// rise and set of a day at the horizon where they take one, else 0; both
+// at once where both take one.
+[[gnu::always_inline]] inline TPair HorizonTimeCorrectionsOf(const THorizonDay& Day,
+                                                             const TPlace& Place) {
+    const double SunX = HorizonCorrection(*Day.Sun1, 0.0);
+    const double MoonX = HorizonCorrection(*Day.Moon1, 0.0);
+    const bool Sun = TakesTimeCorrection(*Day.SunTimes1, *Day.SunTimes2, SunX);
+    const bool Moon = TakesTimeCorrection(*Day.MoonTimes1, *Day.MoonTimes2, MoonX);
+    if (Sun && Moon) {
+        return HorizonTimeCorrections(*Day.Sun1, *Day.Sun2, *Day.Moon1, *Day.Moon2, Place,
+                                      TPair{SunX, MoonX});
+    }
+    return TPair{Sun ? HorizonTimeCorrection(*Day.Sun1, *Day.Sun2, Place, SunX) : 0.0,
+                 Moon ? HorizonTimeCorrection(*Day.Moon1, *Day.Moon2, Place, MoonX) : 0.0};
+}
+
 // CalcRiseSetOfDay of the Sun and the Moon at the horizon, with their
 // transits, on one UT day of the zone day's selection, bit for bit, both
 // transits searched as one pair; NaN where a body has no event (its transit
-// too) or the selection cannot take its rise or set.
+// too) or the selection cannot take its rise or set. Where Corrections is
+// not null, it holds the day's HorizonTimeCorrectionsOf.
 struct THorizonTimes {
     TPair SunRiseSet, MoonRiseSet;
     TPair Transits; // the Sun's and the Moon's
     bool SunNoEvent, MoonNoEvent;
 };
 
-[[gnu::always_inline]] inline THorizonTimes
-CalcHorizonOfDay(const THorizonDay& Day, const TPlace& Place, const TSelectionDay& Selection) {
+[[gnu::always_inline]] inline THorizonTimes CalcHorizonOfDay(const THorizonDay& Day,
+                                                             const TPlace& Place,
+                                                             const TSelectionDay& Selection,
+                                                             const TPair* Corrections) {
     // The Sun's positions are a day apart, the Moon's at 0 h and 12 h.
     TPositionTimes SunLimb[2], MoonLimb[2];
     const TRiseSetOfDay SunRiseSet =
         RiseSetOf(*Day.Clock, Day.T00, *Day.Sun1, *Day.Sun2, PairOf(StepConstants::SunDayHours),
-                  true, Place, 0.0, *Day.SunTimes1, *Day.SunTimes2, &Selection, SunLimb);
+                  true, Place, 0.0, *Day.SunTimes1, *Day.SunTimes2, &Selection, SunLimb,
+                  {Corrections != nullptr, Corrections != nullptr ? (*Corrections)[0] : 0.0});
     const TRiseSetOfDay MoonRiseSet =
         RiseSetOf(*Day.Clock, Day.T00, *Day.Moon1, *Day.Moon2, PairOf(StepConstants::MoonDayHours),
-                  true, Place, 0.0, *Day.MoonTimes1, *Day.MoonTimes2, &Selection, MoonLimb);
+                  true, Place, 0.0, *Day.MoonTimes1, *Day.MoonTimes2, &Selection, MoonLimb,
+                  {Corrections != nullptr, Corrections != nullptr ? (*Corrections)[1] : 0.0});
     THorizonTimes Times{SunRiseSet.UT, MoonRiseSet.UT, PairOf(StepConstants::NaN),
                         SunRiseSet.NoEvent, MoonRiseSet.NoEvent};
     if (SunRiseSet.NoEvent && MoonRiseSet.NoEvent) {

@@ -53,6 +53,27 @@ double HorizonTimeCorrection(const TSearchPosition& B1, const TSearchPosition& B
     return SecondsPerRadian * y / CosPsi / 3600;
 }
 
+TPair HorizonTimeCorrections(const TSearchPosition& Sun1, const TSearchPosition& Sun2,
+                             const TSearchPosition& Moon1, const TSearchPosition& Moon2,
+                             const TPlace& Place, TPair x) {
+    // Each lane's steps are its own, so that neither waits for the other's
+    // calls; each call of one lane is followed by the same call of the other.
+    const double SunPsi = (Sun1.Dec + Sun2.Dec) / 2;
+    const double MoonPsi = (Moon1.Dec + Moon2.Dec) / 2;
+    const double SunCosPsi = std::cos(SunPsi);
+    const double MoonCosPsi = std::cos(MoonPsi);
+    const double SunSinX = std::sin(x[0]);
+    const double MoonSinX = std::sin(x[1]);
+    const double SunPsiPrime = std::acos(Place.LatTrig.Sin / SunCosPsi);
+    const double MoonPsiPrime = std::acos(Place.LatTrig.Sin / MoonCosPsi);
+    const double SunSinPsiPrime = std::sin(SunPsiPrime);
+    const double MoonSinPsiPrime = std::sin(MoonPsiPrime);
+    const double SunY = std::asin(SunSinX / SunSinPsiPrime);
+    const double MoonY = std::asin(MoonSinX / MoonSinPsiPrime);
+    const TPair y{SunY, MoonY};
+    return PairOf(SecondsPerRadian) * y / TPair{SunCosPsi, MoonCosPsi} / PairOf(3600);
+}
+
 TPositionTimes PositionTimesOf(const TSearchPosition& P, const TPlace& Place, double SinH0,
                                bool WithTransit) {
     TPositionTimes Times;
@@ -105,7 +126,7 @@ TDayTimes CalcRiseSetOfDay(const TSearchDay& Day, const TPlace& Place, double H0
     const double T00 = LocalMidnightSidereal(Day.Clock.G, Place);
     const TRiseSetOfDay RiseSet =
         RiseSetOf(Day.Clock, T00, *Day.B1, *Day.B2, PairOf(SiderealHoursPerDay * Day.k),
-                  Day.WithTransit, Place, H0, Times1, Times2, Selection, Limb);
+                  Day.WithTransit, Place, H0, Times1, Times2, Selection, Limb, {false, 0.0});
     TDayTimes Times;
     StorePair(&Times.Rise, RiseSet.UT);
     Times.NoEvent = RiseSet.NoEvent;

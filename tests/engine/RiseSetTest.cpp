@@ -2,6 +2,7 @@
 #include "EngineTestUtils.h"
 #include "engine/Constants.h"
 #include "engine/DaySearch.h"
+#include "engine/HorizonSteps.h"
 #include "engine/TimeScales.h"
 
 #include <gtest/gtest.h>
@@ -163,8 +164,8 @@ TEST(RiseSet, PairedPositionTimesAreEachPositionAlone) {
         const TPlace Place = PlaceOf(c.Lon * Rad, c.Lat * Rad);
         for (const double Dec : Decs) {
             for (const double RA : RAs) {
-                SCOPED_TRACE(testing::Message() << c.Lat << " " << c.Lon << " Dec " << Dec
-                                                << " RA " << RA);
+                SCOPED_TRACE(testing::Message()
+                             << c.Lat << " " << c.Lon << " Dec " << Dec << " RA " << RA);
                 const TSearchPosition P = SearchPositionOf(RA, Dec, 0.0, 0.0);
                 TPositionTimes Times[AltitudeCount];
                 AltitudeTimesOf(P, Place, SinH0, Times);
@@ -212,6 +213,44 @@ TEST(RiseSet, SiderealClocksOfTwoDaysAreEachDaysClock) {
             SiderealDaysOf(TPair{a, b}, First, Second);
             EXPECT_TRUE(SameClock(First, SiderealDayOf(a)));
             EXPECT_TRUE(SameClock(Second, SiderealDayOf(b)));
+        }
+    }
+}
+
+// The zone day takes the Sun's and the Moon's time corrections as one pair:
+// each lane must be its body's correction alone, bit for bit, also where the
+// steps leave the arcsine's or arccosine's range and give NaN.
+TEST(RiseSet, PairedTimeCorrectionsAreEachCorrectionAlone) {
+    using namespace LumivoEngine;
+    const auto Bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    const double Lats[] = {0.0, 52.5, -33.9, 66.0, -69.7, 78.2, 89.0};
+    // Declinations of the day's two positions: ordinary, near a pole's
+    // circle and past it, where the arccosine has no value.
+    const double Decs[][2] = {{0.0, 0.004}, {0.4, 0.41}, {-0.4, -0.39}, {0.2, -0.25}, {1.3, 1.31}};
+    // The Sun's and the Moon's corrections, and one past the arcsine's range.
+    const double Xs[] = {0.0145, -0.0021, 0.0099, 0.6};
+    for (const double Lat : Lats) {
+        const TPlace Place = PlaceOf(0.3, Lat * Rad);
+        for (const auto& SunDecs : Decs) {
+            for (const auto& MoonDecs : Decs) {
+                for (const double SunX : Xs) {
+                    for (const double MoonX : Xs) {
+                        SCOPED_TRACE(testing::Message()
+                                     << Lat << " " << SunDecs[0] << " " << MoonDecs[0] << " "
+                                     << SunX << " " << MoonX);
+                        const TSearchPosition Sun1 = SearchPositionOf(1.0, SunDecs[0], 0.5, 0.0);
+                        const TSearchPosition Sun2 = SearchPositionOf(1.1, SunDecs[1], 0.5, 0.0);
+                        const TSearchPosition Moon1 = SearchPositionOf(2.0, MoonDecs[0], 0.5, 0.9);
+                        const TSearchPosition Moon2 = SearchPositionOf(2.2, MoonDecs[1], 0.0, 0.0);
+                        const TPair Both = HorizonTimeCorrections(Sun1, Sun2, Moon1, Moon2, Place,
+                                                                  TPair{SunX, MoonX});
+                        EXPECT_EQ(Bits(Both[0]),
+                                  Bits(HorizonTimeCorrection(Sun1, Sun2, Place, SunX)));
+                        EXPECT_EQ(Bits(Both[1]),
+                                  Bits(HorizonTimeCorrection(Moon1, Moon2, Place, MoonX)));
+                    }
+                }
+            }
         }
     }
 }
