@@ -20,12 +20,14 @@ inline constexpr double RoundsDownUpTo[] = {0.5, 0.5 - 0x1p-54};
 // above one half, and at one half from an odd whole number: no double lies
 // between one half and the one below it, so that is a fraction above the one
 // below one half.
-inline double RoundHalfEvenMagnitude(double m) {
+inline std::int64_t RoundHalfEvenWhole(double m) {
     const std::int64_t Whole = static_cast<std::int64_t>(m);
-    const double Truncated = static_cast<double>(Whole);
-    const double Fraction = m - Truncated;
-    const double Step = Fraction > RoundsDownUpTo[Whole & 1] ? 1.0 : 0.0;
-    return Truncated + Step;
+    const double Fraction = m - static_cast<double>(Whole);
+    return Whole + (Fraction > RoundsDownUpTo[Whole & 1] ? 1 : 0);
+}
+// The same as a double: every whole number up to 2^52 is one exactly.
+inline double RoundHalfEvenMagnitude(double m) {
+    return static_cast<double>(RoundHalfEvenWhole(m));
 }
 
 // Nearest whole number, a tie going to the even one, whatever the FPU mode.
@@ -38,13 +40,6 @@ inline double RoundHalfEven(double v) {
         return v;
     }
     return std::copysign(RoundHalfEvenMagnitude(Magnitude), v);
-}
-
-// RoundHalfEven of a magnitude 0 <= v < 2^52, as an integer.
-inline std::int64_t RoundHalfEvenWhole(double v) {
-    const std::int64_t Whole = static_cast<std::int64_t>(v);
-    const double Fraction = v - static_cast<double>(Whole);
-    return Whole + (Fraction > RoundsDownUpTo[Whole & 1] ? 1 : 0);
 }
 
 // The scale of Decimals digits, 10^Decimals.

@@ -28,20 +28,12 @@ unsigned PlatformSecondOfDay(double Hours) {
 }
 
 // The same second for record hours: the same product, rounded to the nearest
-// whole number with ties to the even one, taken modulo one day; truncating
-// and comparing the fraction is exact below 2^52 and needs no rounding mode.
+// whole number with ties to the even one, taken modulo one day. The product of
+// record hours lies below 2^52, where RoundHalfEvenWhole needs no rounding
+// mode and no branch.
 unsigned RecordSecondOfDay(double Hours) {
-    // Signed conversions both ways: a product below 2^52 is a signed number
-    // too, and those convert in one instruction.
-    const double Scaled = Hours / 24 * MSecsPerDay;
-    const auto Whole = static_cast<std::int64_t>(Scaled);
-    const double Fraction = Scaled - static_cast<double>(Whole);
-    // Both tests taken and joined bit by bit: which side of a half the fraction
-    // lies is a coin toss from one time to the next, and a branch on it would
-    // be guessed wrong about every other time.
-    const std::int64_t Up = static_cast<std::int64_t>(Fraction > 0.5) |
-                            (static_cast<std::int64_t>(Fraction == 0.5) & Whole);
-    return static_cast<unsigned>(static_cast<std::uint64_t>(Whole + (Up & 1)) / 1000 % 86400);
+    const auto MSecs = static_cast<std::uint64_t>(RoundHalfEvenWhole(Hours / 24 * MSecsPerDay));
+    return static_cast<unsigned>(MSecs / 1000 % 86400);
 }
 
 static_assert(WholeMSecsPerDay == 1000 * 86400);
