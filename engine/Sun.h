@@ -17,10 +17,7 @@ inline constexpr double LonAtEpoch = 4.876507578297351;
 inline constexpr double LonOfPerigee = 4.935239984568769;
 inline constexpr double TwiceEccentricity = 0.033426;
 } // namespace SunOrbit
-// The mean anomaly, its sine and the true anomaly at JDE.
-struct TSunAnomaly {
-    double M, SinM, Nu;
-};
+// The mean anomaly at JDE and the true anomaly of a mean anomaly and its sine.
 inline double SunMeanAnomalyAt(double JDE) {
     using namespace SunOrbit;
     return (JDE - OrbitEpoch) * DailyMotion + LonAtEpoch - LonOfPerigee;
@@ -28,23 +25,16 @@ inline double SunMeanAnomalyAt(double JDE) {
 inline double SunTrueAnomalyOf(double M, double SinM) {
     return M + SunOrbit::TwiceEccentricity * SinM;
 }
-inline TSunAnomaly SunAnomalyAt(double JDE) {
-    const double M = SunMeanAnomalyAt(JDE);
-    const double SinM = std::sin(M);
-    return {M, SinM, SunTrueAnomalyOf(M, SinM)};
-}
+// The ecliptic longitude of a true anomaly.
 inline double LongitudeOf(double TrueAnomaly) {
     return NormalizeAngle(TrueAnomaly + SunOrbit::LonOfPerigee);
-}
-inline double LongitudeOf(const TSunAnomaly& A) {
-    return LongitudeOf(A.Nu);
 }
 // The Sun's ecliptic longitude at JDE and the sine of its mean anomaly: what
 // the Moon reads; inline in the steps of the searched days.
 inline double SunLongitudeAt(double JDE, double& SinMeanAnomaly) {
-    const TSunAnomaly A = SunAnomalyAt(JDE);
-    SinMeanAnomaly = A.SinM;
-    return LongitudeOf(A);
+    const double M = SunMeanAnomalyAt(JDE);
+    SinMeanAnomaly = std::sin(M);
+    return LongitudeOf(SunTrueAnomalyOf(M, SinMeanAnomaly));
 }
 // The Sun at JDE; Lat or LST NaN skips azimuth and altitude.
 void CalcSunPosition(TBodyData& Sun, double JDE, double Lat, double LST);
