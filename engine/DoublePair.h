@@ -35,7 +35,7 @@ namespace PairConstants {
 [[gnu::visibility("hidden")]] extern const TPairConstant One;
 [[gnu::visibility("hidden")]] extern const TPairConstant Half;
 // The magnitude below which a pair converts to 32-bit whole numbers.
-[[gnu::visibility("hidden")]] extern const TPairConstant Int32Limit; // 2^31
+[[gnu::visibility("hidden")]] extern const TPairConstant Int32Limit;  // 2^31
 [[gnu::visibility("hidden")]] extern const TPairConstant HoursPerDay; // 24
 } // namespace PairConstants
 

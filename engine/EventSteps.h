@@ -166,7 +166,8 @@ inline TPair Earlier(TPair ZoneTime, TPair Best) {
 }
 // The best zone times with NaN where none was taken.
 inline TPair ZoneTimesOrNaN(TPair Best) {
-    return SelectPair(Less(Best, PairOf(PairConstants::HoursPerDay)), Best, PairOf(StepConstants::NaN));
+    return SelectPair(Less(Best, PairOf(PairConstants::HoursPerDay)), Best,
+                      PairOf(StepConstants::NaN));
 }
 
 } // namespace LumivoEngine
