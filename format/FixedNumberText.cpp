@@ -9,8 +9,31 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace {
+
+// f called with std::integral_constant<int, D> for ADecimals = D (0..6; any
+// other count as 6), so that each count takes its own instance of f's steps.
+template <class TFunction>
+[[gnu::always_inline]] inline auto WithDecimals(int ADecimals, TFunction f) {
+    switch (ADecimals) {
+    case 0:
+        return f(std::integral_constant<int, 0>{});
+    case 1:
+        return f(std::integral_constant<int, 1>{});
+    case 2:
+        return f(std::integral_constant<int, 2>{});
+    case 3:
+        return f(std::integral_constant<int, 3>{});
+    case 4:
+        return f(std::integral_constant<int, 4>{});
+    case 5:
+        return f(std::integral_constant<int, 5>{});
+    default:
+        return f(std::integral_constant<int, 6>{});
+    }
+}
 
 __extension__ typedef unsigned __int128 TWide;
 
@@ -105,22 +128,9 @@ template <int Decimals>
 
 // The same for ADecimals (0..6) given at run time.
 bool TryExactScaledRound(double AValue, int ADecimals, std::uint64_t& AMagnitude) {
-    switch (ADecimals) {
-    case 0:
-        return TryExactScaledRound<0>(AValue, AMagnitude);
-    case 1:
-        return TryExactScaledRound<1>(AValue, AMagnitude);
-    case 2:
-        return TryExactScaledRound<2>(AValue, AMagnitude);
-    case 3:
-        return TryExactScaledRound<3>(AValue, AMagnitude);
-    case 4:
-        return TryExactScaledRound<4>(AValue, AMagnitude);
-    case 5:
-        return TryExactScaledRound<5>(AValue, AMagnitude);
-    default:
-        return TryExactScaledRound<6>(AValue, AMagnitude);
-    }
+    return WithDecimals(ADecimals, [&](auto Decimals) {
+        return TryExactScaledRound<decltype(Decimals)::value>(AValue, AMagnitude);
+    });
 }
 
 // The value times 10^ADecimals rounded half away from zero, when that is certain.
@@ -272,22 +282,10 @@ int ComposeText(bool ANegative, std::uint64_t AMagnitude, TChar ADecimalSep, TCh
 template <class TChar>
 int ComposeText(bool ANegative, std::uint64_t AMagnitude, int ADecimals, TChar ADecimalSep,
                 TChar AThSeparator, TChar* AText) {
-    switch (ADecimals) {
-    case 0:
-        return ComposeText<0>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
-    case 1:
-        return ComposeText<1>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
-    case 2:
-        return ComposeText<2>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
-    case 3:
-        return ComposeText<3>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
-    case 4:
-        return ComposeText<4>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
-    case 5:
-        return ComposeText<5>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
-    default:
-        return ComposeText<6>(ANegative, AMagnitude, ADecimalSep, AThSeparator, AText);
-    }
+    return WithDecimals(ADecimals, [&](auto Decimals) {
+        return ComposeText<decltype(Decimals)::value>(ANegative, AMagnitude, ADecimalSep,
+                                                      AThSeparator, AText);
+    });
 }
 
 // The ASCII text of a double with Decimals decimals: the exact rounding and
@@ -377,20 +375,7 @@ int WriteFixedNumberText(double AValue, int ADigits, int ADecimals, QChar AThSep
     }
     const char decimalSep = AForm.DecimalSeparator;
     const char group = AForm.ThSeparator;
-    switch (AForm.Decimals) {
-    case 0:
-        return WriteExactText<0>(AValue, decimalSep, group, AOut);
-    case 1:
-        return WriteExactText<1>(AValue, decimalSep, group, AOut);
-    case 2:
-        return WriteExactText<2>(AValue, decimalSep, group, AOut);
-    case 3:
-        return WriteExactText<3>(AValue, decimalSep, group, AOut);
-    case 4:
-        return WriteExactText<4>(AValue, decimalSep, group, AOut);
-    case 5:
-        return WriteExactText<5>(AValue, decimalSep, group, AOut);
-    default:
-        return WriteExactText<6>(AValue, decimalSep, group, AOut);
-    }
+    return WithDecimals(AForm.Decimals, [&](auto Decimals) {
+        return WriteExactText<decltype(Decimals)::value>(AValue, decimalSep, group, AOut);
+    });
 }
