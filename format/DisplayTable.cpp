@@ -260,12 +260,8 @@ std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& ADa
 }
 
 int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData, char* AOut) {
-    return WriteDisplayNumberText(AField, AData, FormatSettings().DecimalSeparator, AOut);
-}
-
-int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData,
-                           QChar ADecimalSeparator, char* AOut) {
-    return WriteDisplayNumberText(MakeDisplayNumberForm(AField, ADecimalSeparator), AData, AOut);
+    return WriteDisplayNumberText(MakeDisplayNumberForm(AField, FormatSettings().DecimalSeparator),
+                                  AData, AOut);
 }
 
 TDisplayNumberForm MakeDisplayNumberForm(const TDisplayField& AField, QChar ADecimalSeparator) {

@@ -85,12 +85,9 @@ std::size_t DisplayNameIndex(const TDisplayField& AField, const TLumivoData& ADa
 // room for FixedNumberTextMax characters: its length, or 0 for every other
 // kind and for a text only DisplayText writes.
 int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData, char* AOut);
-// The same with the decimal separator of FormatSettings() given, for a
-// caller that writes many fields.
-int WriteDisplayNumberText(const TDisplayField& AField, const TLumivoData& AData,
-                           QChar ADecimalSeparator, char* AOut);
-// A numeric field's text form with the decimal separator given, prepared
-// once for the many records of a run: the same text as the form above.
+// A numeric field's text form with the decimal separator of FormatSettings()
+// given, prepared once for the many records of a run: the same text as the
+// form above.
 struct TDisplayNumberForm {
     const TDisplayField* Field;
     TFixedTextForm Text; // a Limit of 0 for every other kind, which writes nothing
