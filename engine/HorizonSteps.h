@@ -99,7 +99,6 @@ RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
     H0 = AltitudeOrHorizon(H0);
     const double x = HorizonCorrection(B1, H0);
     TRiseSetOfDay Result{PairOf(StepConstants::NaN), true, {&Times1, &Times2}};
-    bool Corrected = x != 0;
     // A centre that stays just below 0 degrees may still show its refracted
     // upper limb: look again at the corrected horizon, whose times need no
     // further correction.
@@ -109,7 +108,6 @@ RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
         Limb[1] = PositionTimesOf(B2, Place, SinCorrected, WithTransit);
         Result.Used[0] = &Limb[0];
         Result.Used[1] = &Limb[1];
-        Corrected = false;
     }
     const TPositionTimes& r1 = *Result.Used[0];
     const TPositionTimes& r2 = *Result.Used[1];
@@ -117,6 +115,9 @@ RiseSetOf(const TSiderealDay& Clock, double T00, const TSearchPosition& B1,
         return Result;
     }
     Result.NoEvent = false;
+    // The times at the corrected horizon take none; else both at the horizon
+    // have events here.
+    const bool Corrected = TakesTimeCorrection(Times1, Times2, x);
     const double G = Clock.G;
     const double T0 = Clock.T0;
     // The correction costs five library calls; a day before or after the zone
